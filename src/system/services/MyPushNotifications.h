@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tovaris {
+
+
+class MyPushNotifications {
+public:
+    void initialize() {}
+    void checkAuthStatusUpdate() {}
+};
+
+}  // namespace tovaris
