@@ -1,0 +1,32 @@
+#pragma once
+
+#include "pilot/Driver.h"
+
+namespace tovaris {
+
+class Main;
+
+// The real game under a Driver.
+class GameDriver : public Driver {
+public:
+    enum class Start { now, later };
+
+    // With Start::later the caller can prepare the runtime or the data folder, and then calls launch.
+    explicit GameDriver(RuntimeOptions options = {}, Start start = Start::now);
+    ~GameDriver() override;
+
+    Main& main() { return *main_; }
+    void launch();
+    // Closes the app as its window does, so that it saves. A new runtime then waits for launch.
+    void quit();
+    // The same without any warning to the app.
+    void kill();
+    void restart();
+    // Runs frames until no scene change is under way.
+    void settle();
+
+private:
+    Ref<Main> main_;
+};
+
+}  // namespace tovaris
