@@ -82,6 +82,13 @@ private:
         STAGE_COLUMN_COUNT,
     };
 
+    // Where a section begins: its key row, and its group's tag column.
+    struct SectionStart {
+        std::size_t row;
+        std::size_t column;
+    };
+
+    std::optional<SectionStart> findSection(int stageNo, std::string_view key);
     Rows parse(const std::string& fileName) const;
     static bool isSoundStageTable(const Rows& rows);
     std::string stageCell(int stageNo, StageColumn column);

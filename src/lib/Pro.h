@@ -84,9 +84,13 @@ private:
     Steps& stepsOf(int stageNo);
     Hints& hintsOf(int stageNo);
 
-    void loadRoom(int stageNo);
+    bool loadRoom(int stageNo);
+    void createRoom(int stageNo);
     void storeRoom(int stageNo);
     bool takeFromStock(int stageNo);
+    void openFirstRoomOnce();
+    bool hasOpenQuestion();
+    bool unlockNextQuestion();
     void newStageKaiho();
     void savePlayData();
     void saveSoundSwitches();

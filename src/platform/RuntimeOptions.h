@@ -33,6 +33,8 @@ struct RuntimeOptions {
     bool headless = true;
     std::int64_t startTime = 1'800'000'000'000;  // the calendar clock at start, in ms since 1970
     std::uint64_t seed = 1;
+    bool skipDiskSync = true;                // saves do not wait for the disk; ignored unless headless
+    std::optional<std::uint64_t> freeSpace;  // bytes to report instead of what the disk has left
     std::function<void(const std::string&)> console;  // takes the debug lines; none drops them
 };
 
