@@ -38,8 +38,8 @@ public:
     void changeMasterVol(double vol);
     void changeDefaultVol(double vol);
 
-    void _start_vol(double vol) { setEnvelopePoint(0, vol); }
-    void _end_vol(double vol) { setEnvelopePoint(soundLen(), vol); }
+    void _start_vol(double vol) { envelope.set(0, vol); }
+    void _end_vol(double vol) { envelope.set(soundLen(), vol); }
     void _insert_vol(int msec, double vol);
     void _reset_vol();
 
@@ -67,7 +67,6 @@ private:
     double passVol() const;
     double audibleVol() const { return _isMuted ? 0 : chosenVol; }
     void applyVol(double vol);
-    void setEnvelopePoint(int slot, double vol);
 
     std::string SoundClass;
     double startTime;
