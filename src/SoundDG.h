@@ -4,12 +4,12 @@
 
 namespace tovaris {
 
-/// Static shorthands for the sound facade. They look `Main` up on each call, so none outlives it.
+// Static shorthands for the sound facade. They look `Main` up on each call, so none outlives it.
 class SoundDG {
 public:
     SoundDG() = delete;
 
-    /// Applies the start-up sound switch.
+    // Applies the start-up sound switch.
     static void regist();
 
     static void addBGM(const std::string& name, const std::string& soundClass, double start, int loops,

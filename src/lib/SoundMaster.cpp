@@ -27,7 +27,7 @@ SoundMaster::SoundMaster(Main* owner) : sm(std::make_unique<MySoundManager>()), 
 }
 
 void SoundMaster::muteSet() {
-    if (main->so->get("soundNg").toInt() == 1) {
+    if (main->so->data["soundNg"].toInt() == 1) {
         volOffBGM();
         volOffSE();
     } else {

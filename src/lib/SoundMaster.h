@@ -8,14 +8,14 @@ namespace tovaris {
 
 class Main;
 
-/// The game's entry to sound: registers every sound under its name and forwards to the manager.
+// The game's entry to sound: registers every sound under its name and forwards to the manager.
 class SoundMaster {
 public:
     static constexpr int DEFAULT_FADE_MS = MySoundManager::DEFAULT_FADE_MS;
 
     explicit SoundMaster(Main* owner);
 
-    /// Switches both kinds off when the store says to start without sound, else on.
+    // Switches both kinds off when the store says to start without sound, else on.
     void muteSet();
     void initMasterVolume() { sm->changeMasterVol(); }
 

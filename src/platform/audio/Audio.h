@@ -12,7 +12,7 @@ namespace tovaris {
 class Runtime;
 struct Voice;
 
-/// A packaged sound. Its samples stay on disk and are streamed while it plays.
+// A packaged sound. Its samples stay on disk and are streamed while it plays.
 struct Sound {
     static constexpr int SAMPLE_RATE = 44100;
 
@@ -24,57 +24,57 @@ struct Sound {
 
 struct PlayOptions {
     double startMs = 0;
-    double volume = 1;  ///< A gain factor; it may exceed 1.
-    /// Passes to play after the first. The mixer joins them sample to sample, which a restart from the
-    /// end notice, up to a frame late, could not do.
+    double volume = 1;  // A gain factor; it may exceed 1.
+    // Passes to play after the first. The mixer joins them sample to sample, which a restart from the
+    // end notice, up to a frame late, could not do.
     int repeats = 0;
     double repeatFromMs = 0;
-    /// Called from the frame loop after the end of each pass, never after a stop. It may drop the channel.
+    // Called from the frame loop after the end of each pass, never after a stop. It may drop the channel.
     std::function<void()> onPassEnd;
 };
 
 class SoundChannel;
 
-/// Sound output, reached by `runtime().service<Audio>()`. Without a device (headless, none present, or not
-/// open yet) sounds keep time silently on the runtime's clock.
+// Sound output, reached by `runtime().service<Audio>()`. Without a device (headless, none present, or not
+// open yet) sounds keep time silently on the runtime's clock.
 class Audio {
 public:
     explicit Audio(Runtime& runtime);
     ~Audio();
 
-    /// The shipped sound/NAME.ogg. A missing or unreadable file is reported and has length 0.
+    // The shipped sound/NAME.ogg. A missing or unreadable file is reported and has length 0.
     std::shared_ptr<const Sound> load(const std::string& name);
     [[nodiscard]] std::unique_ptr<SoundChannel> play(const Sound& sound, PlayOptions options);
-    /// Stops every channel where it is, without end notices.
+    // Stops every channel where it is, without end notices.
     void stopAll();
 
-    /// For headless runs, which otherwise decode nothing: keeps all that is mixed from now on.
+    // For headless runs, which otherwise decode nothing: keeps all that is mixed from now on.
     void startRecording();
-    /// The interleaved stereo samples mixed since the last call.
+    // The interleaved stereo samples mixed since the last call.
     std::vector<float> takeRecording();
 
     struct Engine;
 
 private:
-    std::shared_ptr<Engine> engine;
+    std::unique_ptr<Engine> engine;
     std::map<std::string, std::shared_ptr<const Sound>> sounds;
 };
 
-/// One running playback; dropping it stops the sound.
+// One running playback; dropping it stops the sound. It must not outlive the runtime.
 class SoundChannel {
 public:
-    SoundChannel(std::shared_ptr<Audio::Engine> engine, std::shared_ptr<Voice> voice);
+    SoundChannel(Audio::Engine& owner, std::shared_ptr<Voice> playing);
     SoundChannel(const SoundChannel&) = delete;
     SoundChannel& operator=(const SoundChannel&) = delete;
     ~SoundChannel();
 
     double volume() const;
     void setVolume(double volume);
-    /// Milliseconds from the beginning of the sound.
+    // Milliseconds from the beginning of the sound.
     double position() const;
 
 private:
-    std::shared_ptr<Audio::Engine> engine;
+    Audio::Engine& engine;
     std::shared_ptr<Voice> voice;
 };
 

@@ -5,10 +5,10 @@
 namespace tovaris {
 namespace {
 
-/// The gain moves by 1 in 5 ms.
+// The gain moves by 1 in 5 ms.
 constexpr float GLIDE_PER_FRAME = 200.0F / Sound::SAMPLE_RATE;
 
-/// Moves on by up to `frames`, but not beyond the end of the pass; returns how far.
+// Moves on by up to `frames`, but not beyond the end of the pass; returns how far.
 std::int64_t advance(Voice& voice, std::int64_t frames) {
     const std::int64_t step = std::min(frames, voice.sound.frames - voice.position);
     voice.position += step;

@@ -9,13 +9,13 @@ struct sf_private_tag;
 
 namespace tovaris {
 
-/// Decodes a mono or stereo sound file at the mixer's rate piece by piece. Any other file reads as empty.
+// Decodes a mono or stereo sound file at the mixer's rate piece by piece. Any other file reads as empty.
 class OggReader {
 public:
     explicit OggReader(const std::string& path);
 
     std::int64_t frames() const { return length; }
-    /// Fills `stereo` with interleaved samples from frame `from` on, and with silence where there are none.
+    // Fills `stereo` with interleaved samples from frame `from` on, and with silence where there are none.
     void read(std::int64_t from, std::span<float> stereo);
 
 private:

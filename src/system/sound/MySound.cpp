@@ -9,7 +9,11 @@
 namespace tovaris {
 
 MySound::MySound(std::string soundClass, double start, int passes, double vol)
-    : SoundClass(std::move(soundClass)), startTime(start), loops(std::max(passes, 1)), _defVol(vol), _currentVol(vol) {}
+    : SoundClass(std::move(soundClass)),
+      startTime(start),
+      loops(std::max(passes, 1)),
+      _defVol(vol),
+      _currentVol(vol) {}
 
 const Sound& MySound::loadedSound() {
     if (!sound) sound = runtime().service<Audio>().load(SoundClass);
@@ -30,10 +34,13 @@ void MySound::_play(int msec) {
 
 void MySound::openChannel(double fromMs) {
     chosenVol = passVol();
-    _soundChannel = runtime().service<Audio>().play(loadedSound(), {.startMs = fromMs,
-        .volume = audibleVol(), .repeats = std::max(loops - loop_cnt - 1, 0), .repeatFromMs = startTime,
-        .onPassEnd = [this] { endPass(); }});
-    _lastPlayTime = runtime().now();
+    _soundChannel =
+        runtime().service<Audio>().play(loadedSound(), {.startMs = fromMs,
+                                                        .volume = audibleVol(),
+                                                        .repeats = std::max(loops - loop_cnt - 1, 0),
+                                                        .repeatFromMs = startTime,
+                                                        .onPassEnd = [this] { endPass(); }});
+    _lastPlayTime = runtime().millis();
 }
 
 void MySound::endPass() {
@@ -44,7 +51,7 @@ void MySound::endPass() {
     // The channel has already run on into the next pass, without a gap.
     if (!volumeOffFlg) currentPos = 0;
     applyVol(passVol());
-    _lastPlayTime = runtime().now();
+    _lastPlayTime = runtime().millis();
 }
 
 void MySound::_stop() {

@@ -9,8 +9,8 @@
 
 namespace tovaris {
 
-/// One registered sound, played on at most one channel at a time. Volumes are gain factors.
-/// Fades and the envelope move once per slot (100 ms) of playback, so they wait while the sound is paused.
+// One registered sound, played on at most one channel at a time. Volumes are gain factors.
+// Fades and the envelope move once per slot (100 ms) of playback, so they wait while the sound is paused.
 class MySound {
 public:
     static constexpr int SLOT_MS = 100;
@@ -19,16 +19,16 @@ public:
     MySound(const MySound&) = delete;
     MySound& operator=(const MySound&) = delete;
 
-    /// Starts or restarts the sound, fading in over `msec` if that is at least one slot.
+    // Starts or restarts the sound, fading in over `msec` if that is at least one slot.
     void _play(int msec = 0);
-    /// Stops, releases the asset, and runs the completion of a fade-out.
+    // Stops, releases the asset, and runs the completion of a fade-out.
     void _stop();
-    /// Fades out and stops. `callback` runs at the next stop, whatever causes it.
+    // Fades out and stops. `callback` runs at the next stop, whatever causes it.
     void _stop_fade(int msec, std::function<void()> callback);
-    /// Pauses, keeping the position and a running fade.
+    // Pauses, keeping the position and a running fade.
     void _chudan();
     void _rePlay();
-    /// The per-frame step of a fade or an envelope.
+    // The per-frame step of a fade or an envelope.
     void sound_loop();
     void soundDelete();
 
@@ -43,11 +43,11 @@ public:
     void _insert_vol(int msec, double vol);
     void _reset_vol();
 
-    /// The slots of one pass; loads the asset.
+    // The slots of one pass; loads the asset.
     int soundLen();
     double defVol() const { return _defVol; }
     double currentVol() const { return _currentVol; }
-    double lastPlayTime() const { return _lastPlayTime; }
+    std::int64_t lastPlayTime() const { return _lastPlayTime; }
     bool isPlay() const { return _soundChannel != nullptr; }
     bool isChudan() const { return chudanFlg; }
     bool isFade() const { return fadeFlg != Fade::FADE_NONE; }
@@ -74,13 +74,13 @@ private:
     int loop_cnt = 0;
     std::shared_ptr<const Sound> sound;
     std::unique_ptr<SoundChannel> _soundChannel;
-    double _lastPlayTime = 0;
+    std::int64_t _lastPlayTime = 0;
     int currentPos = 0;
 
     double _defVol;
     double masterVol = 1;
     double _currentVol;
-    double chosenVol = 0;  ///< Kept up to date while muted, for the unmute.
+    double chosenVol = 0;  // Kept up to date while muted, for the unmute.
     bool _isMuted = false;
     bool volumeOffFlg = false;
     VolumeEnvelope envelope;

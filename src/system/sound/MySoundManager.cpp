@@ -14,6 +14,12 @@ constexpr const char* KEY_INITIALISED = "masterVolIni";
 constexpr const char* KEY_BGM_VOL = "bgmVol";
 constexpr const char* KEY_SE_VOL = "seVol";
 
+// A damaged save must neither deafen the player nor silence the game for good.
+double storedVolume(const Value& stored) {
+    const double vol = stored.toNumber();
+    return !stored.isNone() && vol >= 0 && vol <= 1 ? vol : 1;
+}
+
 void pauseOrRelease(MySound& sound) {
     if (sound.isChudan()) return;
     if (sound.isPlay()) {
@@ -29,11 +35,11 @@ MySoundManager::MySoundManager()
     : main(Main::getInstance()), soDelayMax(main->fps), ticking(runtime().onTick([this] { tick(); })) {
     auto& store = *main->so;
     if (store.data[KEY_INITIALISED].toInt() == 0) {
-        for (const char* key : {KEY_INITIALISED, KEY_BGM_VOL, KEY_SE_VOL}) store.data[key] = 1;
+        for (const char* key : {KEY_INITIALISED, KEY_BGM_VOL, KEY_SE_VOL}) store.data.set(key, 1);
         store.flush();
     }
-    _bgmVol = store.data[KEY_BGM_VOL].toNumber();
-    _seVol = store.data[KEY_SE_VOL].toNumber();
+    _bgmVol = storedVolume(store.data[KEY_BGM_VOL]);
+    _seVol = storedVolume(store.data[KEY_SE_VOL]);
 }
 
 bool MySoundManager::suspended() const {
@@ -53,11 +59,13 @@ void MySoundManager::tick() {
     }
 }
 
-void MySoundManager::addBGM(const std::string& name, const std::string& soundClass, double start, int loops, double vol) {
+void MySoundManager::addBGM(const std::string& name, const std::string& soundClass, double start, int loops,
+                            double vol) {
     if (!name.empty()) mySoundBGMArr.try_emplace(name, soundClass, start, loops, std::min(vol, VOLME_250));
 }
 
-void MySoundManager::addSE(const std::string& name, const std::string& soundClass, double start, int loops, double vol) {
+void MySoundManager::addSE(const std::string& name, const std::string& soundClass, double start, int loops,
+                           double vol) {
     if (!name.empty()) mySoundSEArr.try_emplace(name, soundClass, start, loops, std::min(vol, VOLME_250));
 }
 
@@ -176,7 +184,7 @@ void MySoundManager::clearSEAll() {
 
 double MySoundManager::storeVolume(const char* key, double vol) {
     vol = std::clamp(std::trunc(vol * 100) / 100, 0.0, 1.0);
-    main->so->data[key] = vol;
+    main->so->data.set(key, vol);
     soDelayFlg = true;
     soDelayCnt = 0;
     return vol;

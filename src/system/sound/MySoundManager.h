@@ -5,14 +5,15 @@
 #include <set>
 #include <string>
 
+#include "platform/Signal.h"
 #include "system/sound/MySound.h"
 
 namespace tovaris {
 
 class Main;
 
-/// Every sound by name: one current BGM with fades, and effects with a bounded cache.
-/// An unknown name does nothing; nor do playing, stopping, resuming and switching while the app is suspended.
+// Every sound by name: one current BGM with fades, and effects with a bounded cache.
+// An unknown name does nothing; nor do playing, stopping, resuming and switching while the app is suspended.
 class MySoundManager {
 public:
     // clang-format off
@@ -28,11 +29,11 @@ public:
 
     MySoundManager();
 
-    /// `soundClass` names the packaged sound; each of the `loops` passes begins `start` ms into it.
+    // `soundClass` names the packaged sound; each of the `loops` passes begins `start` ms into it.
     void addBGM(const std::string& name, const std::string& soundClass, double start, int loops, double vol);
     void addSE(const std::string& name, const std::string& soundClass, double start, int loops, double vol);
 
-    /// Does nothing for the current BGM, even while that fades out.
+    // Does nothing for the current BGM, even while that fades out.
     void playBGM(const std::string& name) { playFadeBGM(name, 0); }
     void playFadeBGM(const std::string& name, int msec);
     void stopBGM();
@@ -50,7 +51,7 @@ public:
     void volOnSE() { switchKind(mySoundSEArr, true); }
 
     void mute(bool fromSystem = false) { setMuted(true, fromSystem); }
-    /// Unmutes every sound, whatever the other flag holds.
+    // Unmutes every sound, whatever the other flag holds.
     void unMute(bool fromSystem = false) { setMuted(false, fromSystem); }
     bool isMuted() const { return _isMuted || _isMutedFromSystem; }
     bool isMutedFromSystem() const { return _isMutedFromSystem; }
@@ -60,7 +61,7 @@ public:
     void rePlayBGM();
     void rePlaySEAll();
 
-    /// Releases every sound that is not playing.
+    // Releases every sound that is not playing.
     void no_play_del_all();
     void clearBGM(const std::string& name);
     void clearSE(const std::string& name);
@@ -70,7 +71,7 @@ public:
     // The master volumes, 0 to 1. A burst of changes is stored once, a second after the last.
     double bgmVol() const { return _bgmVol; }
     double seVol() const { return _seVol; }
-    /// Sets both to their mean first, if they differ.
+    // Sets both to their mean first, if they differ.
     double masterVol();
     void setBgmVol(double vol);
     void setSeVol(double vol);
@@ -79,10 +80,10 @@ public:
     void changeSeVol();
     void changeMasterVol();
 
-    /// A registered sound, for its own volumes and its envelope; null for an unknown name.
+    // A registered sound, for its own volumes and its envelope; null for an unknown name.
     MySound* findBGM(const std::string& name);
     MySound* findSE(const std::string& name);
-    /// Makes a BGM fade in and out on every pass.
+    // Makes a BGM fade in and out on every pass.
     void setLoopFedeBGM(const std::string& name, int msec = DEFAULT_FADE_MS);
     void resetBGM(const std::string& name);
     void resetSE(const std::string& name);
@@ -111,6 +112,7 @@ private:
     bool soDelayFlg = false;
     int soDelayCnt = 0;
     int soDelayMax;
+    Connection ticking;
 };
 
 }  // namespace tovaris

@@ -7,7 +7,7 @@
 
 namespace tovaris {
 
-/// A sound's volume over its 100 ms slots: straight lines between control points, level outside them.
+// A sound's volume over its 100 ms slots: straight lines between control points, level outside them.
 class VolumeEnvelope {
 public:
     void set(int slot, double vol) { points[slot] = std::max(vol, 0.0); }
