@@ -15,4 +15,10 @@ endforeach()
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/application.xml.in ${TOVARIS_ASSETS}/application.xml @ONLY)
 
+file(GLOB sounds CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/sound/*.ogg)
+foreach(sound IN LISTS sounds)
+    cmake_path(GET sound FILENAME name)
+    configure_file(${sound} ${TOVARIS_ASSETS}/sound/${name} COPYONLY)
+endforeach()
+
 install(DIRECTORY ${TOVARIS_ASSETS} DESTINATION share)

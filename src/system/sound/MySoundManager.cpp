@@ -43,7 +43,7 @@ MySoundManager::MySoundManager()
 }
 
 bool MySoundManager::suspended() const {
-    return main->chudanFlg == 1;
+    return main->chudanFlg;
 }
 
 void MySoundManager::tick() {
