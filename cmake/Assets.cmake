@@ -21,4 +21,10 @@ foreach(sound IN LISTS sounds)
     configure_file(${sound} ${TOVARIS_ASSETS}/sound/${name} COPYONLY)
 endforeach()
 
+# Runs in every build: the baker itself knows what has changed.
+add_custom_target(assets ALL
+    COMMAND tovaris-bake --content ${PROJECT_SOURCE_DIR}/content --output ${TOVARIS_ASSETS}
+    COMMENT "Baking the content"
+    VERBATIM)
+
 install(DIRECTORY ${TOVARIS_ASSETS} DESTINATION share)
