@@ -3,6 +3,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/audio/Audio.h"
 
@@ -17,10 +18,19 @@ OggReader::OggReader(const std::string& path) : file(nullptr, sf_close) {
     channels = info.channels;
 }
 
+// libsndfile lands beside the mark when it seeks into a file's last Ogg page, so that page is read up to.
+void OggReader::seek(std::int64_t frame) {
+    constexpr std::int64_t LONGEST_PAGE = 255 * 1024;
+    next = sf_seek(file.get(), std::clamp<std::int64_t>(length - LONGEST_PAGE, 0, frame), SEEK_SET);
+    if (next < 0) return;
+    std::vector<float> passed((frame - next) * channels);
+    next += sf_readf_float(file.get(), passed.data(), frame - next);
+}
+
 void OggReader::read(std::int64_t from, std::span<float> stereo) {
     std::ranges::fill(stereo, 0.0F);
     if (from >= length) return;
-    if (from != next) next = sf_seek(file.get(), from, SEEK_SET);
+    if (from != next) seek(from);
     if (from != next) return;
 
     const sf_count_t count = sf_readf_float(file.get(), stereo.data(), std::ssize(stereo) / 2);

@@ -19,6 +19,8 @@ public:
     void read(std::int64_t from, std::span<float> stereo);
 
 private:
+    void seek(std::int64_t frame);
+
     std::unique_ptr<sf_private_tag, int (*)(sf_private_tag*)> file;
     std::int64_t length = 0;
     std::int64_t next = 0;

@@ -16,7 +16,8 @@ SdlAudioOutput::~SdlAudioOutput() {
 
 void SdlAudioOutput::open() {
     started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!started) return;
+    // Trying to open a device where there is none would fill the terminal with the driver's complaints.
+    if (!started || SDL_GetNumAudioDevices(0) == 0) return;
 
     SDL_AudioSpec format{};
     format.freq = Sound::SAMPLE_RATE;
