@@ -50,6 +50,8 @@ public:
     std::int64_t millis() const;  // since start; never jumps
     std::int64_t now() const;     // the calendar clock, in ms since 1970
     LocalTime localTime() const;
+    // The machine's own calendar clock, which a window keeps `now` in step with.
+    static std::int64_t systemTime();
     double random();  // from 0 up to, not including, 1
 
     // Each frame, after the clips have advanced, in the order of registration.
@@ -87,8 +89,8 @@ public:
 
     // For the display tree.
 
-    void trackPlaying(MovieClip& clip);
-    void forgetPlaying(MovieClip& clip);
+    void trackTimeline(MovieClip& clip);
+    void forgetTimeline(MovieClip& clip);
     // Keeps a detached object alive until the running handler has returned.
     void releaseLater(std::shared_ptr<DisplayObject> object);
 

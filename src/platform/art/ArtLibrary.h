@@ -35,6 +35,7 @@ private:
 
     std::vector<std::shared_ptr<ArtFiles>> folders_;  // the topmost first
     std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> symbols_;
+    std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> madeSymbols_;
     std::map<std::string, std::weak_ptr<BitmapData>, std::less<>> pictures_;
     std::vector<std::weak_ptr<BitmapData>> images_;
 };

@@ -32,7 +32,8 @@ public:
     explicit MovieClip(const Placement& placement);
     ~MovieClip() override;
 
-    // Named children. A missing one is a std::logic_error that names the symbol and the child.
+    // Named children, also those inside groups without a name. A missing one is a std::logic_error that
+    // names the symbol and the child.
     Ref<MovieClip> clip(std::string_view childName) const;
     Ref<TextField> textField(std::string_view childName) const;
     // Gives a placed child its class: replaces it by T(placement, args...), which stands in its place
@@ -70,8 +71,15 @@ public:
     void runPendingScript();
 
 private:
+    struct Slot {
+        Ref<MovieClip> child;
+        MovieClip& owner;
+        size_t index;  // among the children of the owner's symbol
+    };
+
+    Slot slotOf(std::string_view childName) const;
     Placement placementOf(std::string_view childName) const;
-    void replacePlaced(std::string_view childName, Ref<MovieClip> replacement);
+    void replacePlaced(std::string_view childName, const Ref<MovieClip>& replacement);
     [[noreturn]] void missing(std::string_view kind, std::string_view what) const;
     void enterFrame(int frame);
     void applyTimeline();

@@ -9,7 +9,9 @@ namespace tovaris {
 // A filled rectangle. It takes touches however transparent it is.
 class Shape : public DisplayObject {
 public:
-    Shape(const Rect& area, std::uint32_t rgb, double opacity = 1) : rect(area), color(rgb) { alpha = opacity; }
+    Shape(const Rect& area, std::uint32_t rgb, double opacity = 1) : rect(area), color(rgb) {
+        alpha = opacity;
+    }
 
     Rect rect;
     std::uint32_t color;  // 0xRRGGBB

@@ -15,7 +15,8 @@ public:
 
     // Off: a touch on a child is a touch on this object.
     bool mouseChildren = true;
-    // Stands for the container's own shape in hit tests, even while hidden. Children still take their touches.
+    // Stands for the container's own shape in hit tests, even while hidden. Children still take their
+    // touches.
     Ref<DisplayObject> hitArea;
     // Shows only this part of the content, in the container's own coordinates.
     std::optional<Rect> clipRect;

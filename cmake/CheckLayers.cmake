@@ -1,0 +1,15 @@
+# Fails if game code includes a library's header, or the platform includes game code. SRC is the src folder.
+
+file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.cpp ${SRC}/*.h)
+list(FILTER files EXCLUDE REGEX "^launcher/")
+foreach(file IN LISTS files)
+    file(STRINGS ${SRC}/${file} includes REGEX "^#include [<\"]")
+    if(file MATCHES "^platform/")
+        list(FILTER includes EXCLUDE REGEX "<.*>|\"(platform/.*|BuildSettings.h)\"")
+    else()
+        list(FILTER includes EXCLUDE REGEX "\".*\"|<([a-z_]+|fmt/.*)>")
+    endif()
+    if(includes)
+        message(SEND_ERROR "src/${file} reaches out of its layer: ${includes}")
+    endif()
+endforeach()
