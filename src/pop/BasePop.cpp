@@ -1,0 +1,82 @@
+#include "pop/BasePop.h"
+
+#include <utility>
+
+#include "ButtonManager.h"
+#include "Main.h"
+#include "lib/McInBmpDisposer.h"
+#include "lib/Tutility.h"
+#include "system/input/MyClickManager.h"
+
+namespace tovaris {
+
+namespace {
+constexpr double PARKED_X = 2000;
+constexpr double PRESS_SCALE = 0.9;
+}  // namespace
+
+BasePop::BasePop(const Placement& placement) : MovieClip(placement), main(Main::getInstance()) {
+    x = PARKED_X;
+    visible = false;
+}
+
+void BasePop::addPopScripts(int openFrame, int closedFrame) {
+    addFrameScript(1, [this] { stop(); });
+    addFrameScript(openFrame, [this] { stop(); });
+    addFrameScript(closedFrame, [this] { frameEnd(); });
+}
+
+void BasePop::addButton(const Ref<MovieClip>& button, int code) {
+    main->buttonManager->addEventListenerDownUp(
+        *button, [this, code](const auto&) { buttonFlg = code; }, PRESS_SCALE);
+}
+
+void BasePop::addCloseButton(const Ref<MovieClip>& button) {
+    closeBtn = button;
+    addButton(button, BUTTON_CLOSE);
+}
+
+Ref<MovieClip> BasePop::part(std::string_view childName) const {
+    return clip("_dialogMC")->clip(childName);
+}
+
+void BasePop::openCommon() {
+    if (stat > 0) return;
+    gotoAndPlay("POP_OPEN");
+    showAtOnce();
+}
+
+void BasePop::showAtOnce() {
+    stat = 1;
+    visible = true;
+    moveTo({0, 0});
+    if (closeBtn) Tutility::toEnabled(*closeBtn, true);
+}
+
+void BasePop::play_loop() {
+    if (const int code = std::exchange(buttonFlg, 0)) onButton(code);
+}
+
+void BasePop::onButton(int code) {
+    if (code == BUTTON_CLOSE) closeCommon();
+}
+
+void BasePop::closeCommon() {
+    if (isPlaying()) return;
+    if (closeBtn) Tutility::toEnabled(*closeBtn, false);
+    gotoAndPlay("POP_CLOSE");
+}
+
+void BasePop::frameEnd() {
+    stop();
+    visible = false;
+    x = PARKED_X;
+    stat = 0;
+}
+
+void BasePop::_remove() {
+    main->myClickManager->removeEventListenerAll(*this);
+    main->mcInBmpDisposer->deleteDisplayObject(*this);
+}
+
+}  // namespace tovaris
