@@ -1,7 +1,5 @@
 #include "pop/BasePop.h"
 
-#include <utility>
-
 #include "ButtonManager.h"
 #include "Main.h"
 #include "lib/McInBmpDisposer.h"
@@ -27,8 +25,7 @@ void BasePop::addPopScripts(int openFrame, int closedFrame) {
 }
 
 void BasePop::addButton(const Ref<MovieClip>& button, int code) {
-    main->buttonManager->addEventListenerDownUp(
-        *button, [this, code](const auto&) { buttonFlg = code; }, PRESS_SCALE);
+    main->buttonManager->addEventListenerDownUp(*button, buttonFlg.setter(code), PRESS_SCALE);
 }
 
 void BasePop::addCloseButton(const Ref<MovieClip>& button) {
@@ -54,7 +51,7 @@ void BasePop::showAtOnce() {
 }
 
 void BasePop::play_loop() {
-    if (const int code = std::exchange(buttonFlg, 0)) onButton(code);
+    if (const int code = buttonFlg.take()) onButton(code);
 }
 
 void BasePop::onButton(int code) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Latch.h"
 #include "platform/display/MovieClip.h"
 
 namespace tovaris {
@@ -37,7 +38,7 @@ protected:
 
     Main* main;
     int stat = 0;  // 1 from the open request until frameEnd
-    int buttonFlg = 0;
+    Latch<int> buttonFlg;
     Ref<MovieClip> closeBtn;
 };
 

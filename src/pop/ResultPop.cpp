@@ -1,7 +1,5 @@
 #include "pop/ResultPop.h"
 
-#include <utility>
-
 #include "ButtonManager.h"
 #include "Main.h"
 #include "Tables.h"
@@ -44,8 +42,7 @@ ResultPop::ResultPop(const Placement& placement) : MovieClip(placement), main(Ma
     show = std::make_unique<ResultShow>(*this);
     for (const ButtonSpec& spec : BUTTONS) {
         const auto button = clip(spec.name);
-        main->buttonManager->addEventListenerDownUp(
-            *button, [this, code = spec.code](const auto&) { buttonFlg = code; }, PRESS_SCALE);
+        main->buttonManager->addEventListenerDownUp(*button, buttonFlg.setter(spec.code), PRESS_SCALE);
         button->visible = false;
     }
     x = PARKED_X;
@@ -65,7 +62,7 @@ void ResultPop::setStartAnim(int stage, int kind) {
 }
 
 void ResultPop::play_loop() {
-    const Button pressed = std::exchange(buttonFlg, Button::NONE);
+    const Button pressed = buttonFlg.take();
     driveDialog(lineAtPop.get());
     driveDialog(sharePop.get());
     switch (show->step()) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/Latch.h"
 #include "platform/display/MovieClip.h"
 
 namespace tovaris {
@@ -51,7 +52,7 @@ private:
     Main* main;
     int stageNo = 0;
     int statNo = 0;
-    Button buttonFlg = Button::NONE;
+    Latch<Button> buttonFlg;
     std::unique_ptr<ResultShow> show;
     Ref<LineAtPop> lineAtPop;  // both made on first use
     Ref<SharePop> sharePop;
