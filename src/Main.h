@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BuildSettings.h"
+#include "common/InstanceHolder.h"
 #include "platform/display/MovieClip.h"
 #include "system/Ad/InterAdType.h"
 #include "system/scene/SceneClass.h"
@@ -27,14 +28,14 @@ class TextManager;
 
 /// The application object: the root clip, the built-in settings and the owner of every manager.
 /// Display objects may outlive it by a moment, so their destructors must not reach for it.
-class Main : public MovieClip {
+class Main : private InstanceHolder<Main>, public MovieClip {
 public:
     /// Starts the app. While one Main exists, a second one does nothing.
     Main();
     ~Main() override;
 
     /// Null while no app runs.
-    static Main* getInstance() { return instance; }
+    using InstanceHolder::getInstance;
 
     static constexpr int appID = 177;  ///< The app's number on the maker's servers.
     static constexpr int stageWidth = 640;
@@ -89,8 +90,6 @@ private:
     void setUpContent();
     void showTitle();
     void logInterAdCheck(const std::optional<SceneClass>& maeScene, const SceneClass& tugiScene) const;
-
-    static inline Main* instance = nullptr;
 };
 
 }  // namespace tovaris

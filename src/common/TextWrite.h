@@ -80,12 +80,12 @@ private:
         std::string fontTag;
     };
 
-    int countLinesThatFit();
     void highlight(const Highlight& wanted, size_t from);
     Process step();
     Process countEndWait();
     bool outputNext();
     void outputLineMark();
+    bool place(const Moji& moji);
     void openLine();
     bool fitsInLine(const Moji& moji);
     std::string sized(const std::string& html) const;

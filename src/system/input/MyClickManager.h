@@ -74,7 +74,6 @@ public:
 private:
     MyClick* find(const DisplayObject& obj) const;
     MyClick& entry(DisplayObject& obj);
-    MyClick& addPressAndRelease(DisplayObject& obj, TouchHandler onPress, TouchHandler onRelease);
 
     double commonDownMeido;
     std::unique_ptr<HandOver> handOver;

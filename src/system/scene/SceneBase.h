@@ -18,7 +18,7 @@ public:
     /// Unregisters `play_loop`, calls `onRemove`, removes the touch handlers under the scene, closes all
     /// advertisements and stops the nested clips.
     void _remove() final;
-    /// Calls `onDelete` and detaches the children.
+    /// Calls `onDelete`; the controller then takes apart whatever the scene still holds.
     void _delete() final;
     void _taiki() final;
     void _fukki() final;

@@ -22,7 +22,7 @@ class SceneController {
 public:
     using InterAdRule = std::function<bool(const std::optional<SceneClass>& before, const SceneClass& next)>;
 
-    SceneController(Main& main, AdManager& adManager, InterAdRule interAdCheckCallback);
+    SceneController(Main& app, AdManager& ads, InterAdRule rule);
 
     /// Only registered classes may be targets.
     void registScence(SceneClass sceneClass) { sceneArr.push_back(sceneClass); }
@@ -67,6 +67,7 @@ private:
     bool cm_hairimasu_check();
     bool waitsForInterstitial();
     bool cm_disp_start();
+    bool startStaticInterstitial();
     void finishChange();
     void showOrCloseTransferDialog();
 

@@ -1,0 +1,61 @@
+#include "system/Utils/SysUtil.h"
+
+#include <fmt/format.h>
+
+#include "Main.h"
+#include "common/MyUtil.h"
+#include "loomkit/utility/Str.h"
+#include "system/MainShori.h"
+#include "system/services/MyAnalytics.h"
+#include "system/services/MyNotifications.h"
+#include "system/services/MyShare.h"
+
+namespace tovaris {
+
+namespace {
+
+std::string eventName(const std::string& name, int number, unsigned digits) {
+    return number == SysUtil::NO_NUMBER ? name : name + "-" + Str::zeroPadding(number, digits);
+}
+
+void openApiPage(const std::string& path) {
+    SysUtil::openUrl("https://" + Main::getInstance()->domain + path);
+}
+
+}  // namespace
+
+void SysUtil::sendEvent(const std::string& name, int number, unsigned digits) {
+    MainShori::instance()->analytics->sendEvent(eventName(name, number, digits));
+}
+
+void SysUtil::sendEventUnique(const std::string& name, int number, unsigned digits) {
+    MainShori::instance()->analytics->sendEventUnique(eventName(name, number, digits));
+}
+
+void SysUtil::openReview() {
+    openApiPage(fmt::format("/api_v1/review.php?app_id={}", Main::appID));
+}
+
+void SysUtil::openLineFriend() {
+    openApiPage(fmt::format("/kq-friend?{}-banner", Main::appID));
+}
+
+void SysUtil::openContact() {
+    // Both values are the build's own, and hold nothing that a URL must escape.
+    openApiPage(fmt::format("/api_v1/toiawase.php?app_name={}&app_ver={}", Main::getInstance()->appName,
+                            MainShori::instance()->vNo));
+}
+
+void SysUtil::openUrl(const std::string& url) {
+    MyUtil::webOpen(url);
+}
+
+void SysUtil::openShare(const std::string& message, Ref<BitmapData> image, const std::string& link) {
+    MainShori::instance()->share->shareStrImage(message, std::move(image), link);
+}
+
+void SysUtil::initLocalNotification(bool showWhileActive) {
+    MainShori::instance()->notification->initialize(showWhileActive);
+}
+
+}  // namespace tovaris
