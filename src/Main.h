@@ -28,7 +28,7 @@ class TextManager;
 
 /// The application object: the root clip, the built-in settings and the owner of every manager.
 /// Display objects may outlive it by a moment, so their destructors must not reach for it.
-class Main : private InstanceHolder<Main>, public MovieClip {
+class Main : public MovieClip, private InstanceHolder<Main> {
 public:
     /// Starts the app. While one Main exists, a second one does nothing.
     Main();
