@@ -66,16 +66,20 @@ void ButtonManager::addEventListenerDownUp(Sprite& buttonMC, TouchHandler functi
     add(buttonMC, std::move(function), scale, key, 0.5);
 }
 
-void ButtonManager::addEventListenerDownStandard(Sprite& buttonMC, TouchHandler function, double scale, int key) {
+void ButtonManager::addEventListenerDownStandard(Sprite& buttonMC, TouchHandler function, double scale,
+                                                 int key) {
     add(buttonMC, std::move(function), scale, key, 1);
 }
 
-void ButtonManager::addEventListenerUpStandard(Sprite& buttonMC, TouchHandler function, double scale, int key) {
+void ButtonManager::addEventListenerUpStandard(Sprite& buttonMC, TouchHandler function, double scale,
+                                               int key) {
     add(buttonMC, std::move(function), scale, key, 0);
 }
 
-void ButtonManager::add(Sprite& buttonMC, TouchHandler function, double scale, int key, double shareAboveOrigin) {
-    std::erase_if(buttons, [&](const auto& old) { return !old->buttonMC || old->buttonMC.get() == &buttonMC; });
+void ButtonManager::add(Sprite& buttonMC, TouchHandler function, double scale, int key,
+                        double shareAboveOrigin) {
+    std::erase_if(buttons,
+                  [&](const auto& old) { return !old->buttonMC || old->buttonMC.get() == &buttonMC; });
     buttons.push_back(std::make_shared<Button>(Button{.buttonMC = WeakRef(buttonMC),
                                                       .hitAreaMC = addHitClip(buttonMC, shareAboveOrigin),
                                                       .function = std::move(function),
@@ -95,7 +99,8 @@ void ButtonManager::add(Sprite& buttonMC, TouchHandler function, double scale, i
 }
 
 std::shared_ptr<ButtonManager::Button> ButtonManager::find(const Sprite& buttonMC) const {
-    const auto found = std::ranges::find(buttons, &buttonMC, [](const auto& button) { return button->buttonMC.get(); });
+    const auto found =
+        std::ranges::find(buttons, &buttonMC, [](const auto& button) { return button->buttonMC.get(); });
     return found == buttons.end() ? nullptr : *found;
 }
 
@@ -133,7 +138,8 @@ std::optional<std::int64_t> ButtonManager::getTimeSa(const Sprite& buttonMC) con
 
 void ButtonManager::removeEventListenerAll() {
     for (const auto& button : std::exchange(buttons, {})) {
-        if (const Sprite* buttonMC = button->buttonMC.get()) main->myClickManager->removeEventListenerAll(*buttonMC);
+        if (const Sprite* buttonMC = button->buttonMC.get())
+            main->myClickManager->removeEventListenerAll(*buttonMC);
     }
 }
 

@@ -16,10 +16,10 @@
 #include "platform/art/ArtLibrary.h"
 #include "system/Ad/AdManager.h"
 #include "system/MainShori.h"
-#include "system/MyDB.h"
 #include "system/Utils/SysUtil.h"
 #include "system/input/MyClickManager.h"
 #include "system/scene/SceneController.h"
+#include "system/services/MyDB.h"
 #include "system/store/MySqlLite.h"
 #include "system/text/TextManager.h"
 
@@ -69,7 +69,8 @@ Main::Main() : InstanceHolder(this) {
     showTitle();
 }
 
-// The managers end in the reverse order of their declaration: the store last, and each while the instance is known.
+// The managers end in the reverse order of their declaration: the store last, and each while the instance is
+// known.
 Main::~Main() = default;
 
 void Main::setUpAds() {
@@ -85,8 +86,8 @@ void Main::setUpAds() {
 }
 
 void Main::setUpScenes() {
-    sceneController =
-        std::make_unique<SceneController>(*this, *adManager, std::bind_front(&Main::interAdCheckCallback, this));
+    sceneController = std::make_unique<SceneController>(*this, *adManager,
+                                                        std::bind_front(&Main::interAdCheckCallback, this));
     sceneController->autoDelFlg = true;
     sceneController->disposeFlg = false;  // Scenes show images that the cache shares.
     sceneController->set_fps_ok_per(80);
@@ -138,7 +139,8 @@ void Main::logInterAdCheck(const std::optional<SceneClass>& maeScene, const Scen
 }
 
 void Main::interAdStartCallback(bool isVideoAd, InterAdType kubun) const {
-    log(fmt::format("interAdStartCallback() @ {}インステ開始。 区分: {}", adKind(isVideoAd), toString(kubun)));
+    log(fmt::format("interAdStartCallback() @ {}インステ開始。 区分: {}", adKind(isVideoAd),
+                    toString(kubun)));
 }
 
 void Main::interAdEndCallback(bool isVideoAd, InterAdType kubun) const {

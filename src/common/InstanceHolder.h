@@ -2,8 +2,8 @@
 
 namespace tovaris {
 
-/// As a base class, publishes the first T to be constructed: from before its members exist until after they have
-/// gone, and also no longer if its constructor throws.
+/// As a base class, publishes the first T to be constructed: from before its members exist until after they
+/// have gone, and also no longer if its constructor throws.
 template <class T>
 class InstanceHolder {
 public:

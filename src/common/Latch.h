@@ -4,8 +4,8 @@
 
 namespace tovaris {
 
-/// Carries what a touch handler saw to its owner's next frame. `T{}` means that nothing is latched, so a button
-/// enum starts with `NONE`.
+/// Carries what a touch handler saw to its owner's next frame. `T{}` means that nothing is latched, so a
+/// button enum starts with `NONE`.
 template <typename T>
 class Latch {
 public:

@@ -13,7 +13,8 @@ public:
     using Table = std::vector<Row>;
 
     /// Cuts a text into lines at CR and each line into cells at `kugiri`. The first empty line ends the table
-    /// and the first empty cell ends its row. Rows start at index `pos1` and cells at `pos2`, after empty slots.
+    /// and the first empty cell ends its row. Rows start at index `pos1` and cells at `pos2`, after empty
+    /// slots.
     static Table textFieldToArrayArray(std::string_view text, std::string_view kugiri, std::size_t pos1 = 1,
                                        std::size_t pos2 = 1);
 

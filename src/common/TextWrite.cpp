@@ -184,7 +184,8 @@ void TextWrite::render() {
 }
 
 std::string TextWrite::getLastChar() const {
-    if (state != State::WRITING || mojiCnt == retArray.size() || retArray[mojiCnt].text == LINE_MARK) return {};
+    if (state != State::WRITING || mojiCnt == retArray.size() || retArray[mojiCnt].text == LINE_MARK)
+        return {};
     return retArray[mojiCnt].text;
 }
 

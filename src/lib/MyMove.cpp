@@ -59,7 +59,8 @@ bool MyMove::step(Glide& glide) {
     glide.moveDis *= glide.moveSpeed;
     if (glide.moveDis < 1) return false;
     const double left = glide.moveDis / glide.moveDisMax;
-    moveMC->moveTo({std::lerp(moveEndPos.x, moveStartPos.x, left), std::lerp(moveEndPos.y, moveStartPos.y, left)});
+    moveMC->moveTo(
+        {std::lerp(moveEndPos.x, moveStartPos.x, left), std::lerp(moveEndPos.y, moveStartPos.y, left)});
     return true;
 }
 

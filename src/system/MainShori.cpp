@@ -99,7 +99,8 @@ void MainShori::measureScreen() {
     main->displayHeight = std::min(main->displayHeight, Main::displayHeightMax);
 
     const bool landscape = main->displayWidth > main->displayHeight;
-    screenScale = landscape ? screenResolutionY / main->displayHeight : screenResolutionX / main->displayWidth;
+    screenScale =
+        landscape ? screenResolutionY / main->displayHeight : screenResolutionX / main->displayWidth;
 }
 
 void MainShori::createServices() {

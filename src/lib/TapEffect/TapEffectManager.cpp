@@ -21,7 +21,8 @@ TapEffectManager::~TapEffectManager() {
 
 void TapEffectManager::effectEnable() {
     loop = runtime().onTick([this] { playLoop(); });
-    clicks = main->on(PointerEventType::click, [this](const PointerEvent& event) { tapPos.set(event.stage); });
+    clicks =
+        main->on(PointerEventType::click, [this](const PointerEvent& event) { tapPos.set(event.stage); });
 }
 
 void TapEffectManager::effectDisable() {
@@ -44,8 +45,8 @@ void TapEffectManager::playLoop() {
 
 bool TapEffectManager::isScreenFree() const {
     const AdManager& ads = *main->adManager;
-    return !main->sceneController->isChanging() && !ads._is_disp_interAdMC() && !ads._is_disp_jishaZengamen() &&
-           !ads._is_disp_jishaWall() && !ads.isPlayingInterstitial();
+    return !main->sceneController->isChanging() && !ads._is_disp_interAdMC() &&
+           !ads._is_disp_jishaZengamen() && !ads._is_disp_jishaWall() && !ads.isPlayingInterstitial();
 }
 
 }  // namespace tovaris

@@ -9,7 +9,8 @@ namespace tovaris {
 /// Text helpers. All texts are UTF-8.
 class Str {
 public:
-    /// Removes white space, ideographic spaces and "|" from both ends of every line, or with `all` everywhere.
+    /// Removes white space, ideographic spaces and "|" from both ends of every line, or with `all`
+    /// everywhere.
     static std::string trim(std::string_view str, bool all = false);
 
     /// Groups the digits in threes: "50,000,000".

@@ -27,7 +27,8 @@ MyClick::MyClick(DisplayObject& target, HandOver& calls)
     listeners.push_back(target.on(press, std::bind_front(&MyClick::onPress, this)));
     listeners.push_back(target.on(release, std::bind_front(&MyClick::onRelease, this)));
     listeners.push_back(target.on(rollOut, std::bind_front(&MyClick::onRollOut, this)));
-    listeners.push_back(target.on(rollOver, [this](const auto& event) { schedule(handlers.rollOver, event); }));
+    listeners.push_back(
+        target.on(rollOver, [this](const auto& event) { schedule(handlers.rollOver, event); }));
 }
 
 bool MyClick::isPointerOnShape() const {

@@ -37,8 +37,8 @@ public:
     void meidoChange(double lightness);
 
     Handlers handlers;
-    double meido = 0;     ///< The lightness while pressed, from -1 (black) to 1 (white).
-    double defMeido = 0;  ///< The lightness at rest.
+    double meido = 0;      ///< The lightness while pressed, from -1 (black) to 1 (white).
+    double defMeido = 0;   ///< The lightness at rest.
     bool meido_change_ng;  ///< Never tinted.
     bool clickFlg = true;
     int key = 0;

@@ -16,7 +16,8 @@ void fill(TouchHandler& slot, TouchHandler handler) {
 
 }  // namespace
 
-MyClickManager::MyClickManager(double downMeido) : commonDownMeido(downMeido), handOver(std::make_unique<HandOver>()) {}
+MyClickManager::MyClickManager(double downMeido)
+    : commonDownMeido(downMeido), handOver(std::make_unique<HandOver>()) {}
 
 MyClickManager::~MyClickManager() = default;
 

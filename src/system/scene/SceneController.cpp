@@ -112,7 +112,8 @@ void SceneController::beforeSceneDelete() {
 
 void SceneController::targetSceneCreate() {
     if (std::ranges::count(sceneArr, *targetClass) == 0) {
-        throw std::logic_error("★ERROR:" + targetClass->toString() + "はシーンコントローラーに登録されていません！！");
+        throw std::logic_error("★ERROR:" + targetClass->toString() +
+                               "はシーンコントローラーに登録されていません！！");
     }
     if (!std::exchange(firstLoadFlg, true)) main.appStartCallback();
     targetScene = targetClass->create();
@@ -134,7 +135,8 @@ bool SceneController::waitsForInterstitial() {
 
 bool SceneController::cm_disp_start() {
     if (adManager.isReadyInterstitial()) {
-        adManager.playInterstitial("SceneChange", std::bind_front(&SceneController::interstitialFinishedCallback, this),
+        adManager.playInterstitial("SceneChange",
+                                   std::bind_front(&SceneController::interstitialFinishedCallback, this),
                                    InterAdType::SCENE_CHANGE);
         return true;
     }

@@ -23,7 +23,8 @@ constexpr double NOTICEABLE_SPEED = 5;
 
 }  // namespace
 
-MyScroll::MyScroll(Ref<Sprite> target) : TargetContainer(std::move(target)), tgHitArea(std::make_shared<DummySprite>()) {
+MyScroll::MyScroll(Ref<Sprite> target)
+    : TargetContainer(std::move(target)), tgHitArea(std::make_shared<DummySprite>()) {
     addRegistHandler(*TargetContainer);
     endTouchOn(runtime().stage(), PointerEventType::leave);
     checkMySize();
@@ -34,8 +35,10 @@ MyScroll::~MyScroll() = default;
 void MyScroll::addRegistHandler(DisplayObject& obj) {
     if (std::ranges::count(handlers, &obj, &WeakRef<DisplayObject>::get) > 0) return;
     handlers.emplace_back(obj);
-    hooks.push_back(obj.on(PointerEventType::press, [this](const PointerEvent& event) { press(event.stage.y); }));
-    hooks.push_back(obj.on(PointerEventType::move, [this](const PointerEvent& event) { drag(event.stage.y); }));
+    hooks.push_back(
+        obj.on(PointerEventType::press, [this](const PointerEvent& event) { press(event.stage.y); }));
+    hooks.push_back(
+        obj.on(PointerEventType::move, [this](const PointerEvent& event) { drag(event.stage.y); }));
     endTouchOn(obj, PointerEventType::release);
     endTouchOn(obj, PointerEventType::rollOut);
 }
@@ -114,7 +117,8 @@ void MyScroll::startSpring() {
 
 void MyScroll::glide() {
     loopMovementY *= FRICTION;
-    // After a slow release the pull is worked out afresh each frame, so the content eases in and does not snap.
+    // After a slow release the pull is worked out afresh each frame, so the content eases in and does not
+    // snap.
     if (std::abs(movementY) < 1) {
         movementY = 0;
         zeroFlg = Spring::NONE;
@@ -155,7 +159,8 @@ bool MyScroll::isMoving() const {
     return std::abs(loopMovementY) > NOTICEABLE_SPEED || std::abs(movementY) > NOTICEABLE_SPEED;
 }
 
-void MyScroll::toUseDepthMeter(Ref<Sprite> sign, Ref<Sprite> depthEventArea, Ref<Sprite> depthUe, Ref<Sprite> depthShita) {
+void MyScroll::toUseDepthMeter(Ref<Sprite> sign, Ref<Sprite> depthEventArea, Ref<Sprite> depthUe,
+                               Ref<Sprite> depthShita) {
     toEjectDepthMeter();
     depthManager = std::make_unique<DepthManager>(*this, std::move(sign), std::move(depthEventArea));
     if (depthUe && depthShita) depthManager->addUpDownBtn(std::move(depthUe), std::move(depthShita));
