@@ -19,7 +19,6 @@
 #include "system/Utils/SysUtil.h"
 #include "system/input/MyClickManager.h"
 #include "system/scene/SceneController.h"
-#include "system/services/MyDB.h"
 #include "system/store/MySqlLite.h"
 #include "system/text/TextManager.h"
 
@@ -64,8 +63,6 @@ Main::Main() : InstanceHolder(this) {
     buttonManager = std::make_unique<ButtonManager>();
     mcInBmpDisposer = std::make_unique<McInBmpDisposer>();
     pro->createPlayData();
-    myDB = std::make_unique<MyDB>();
-    myDB->_install(*so);
     showTitle();
 }
 

@@ -69,7 +69,7 @@ public:
     std::unique_ptr<TextManager> textManager;
     std::unique_ptr<ButtonManager> buttonManager;
     std::unique_ptr<McInBmpDisposer> mcInBmpDisposer;
-    std::unique_ptr<MyDB> myDB;
+    std::shared_ptr<MyDB> myDB;
 
     /// May an interstitial follow this change? Consumes the flags of `pro` that it acts on.
     bool interAdCheckCallback(const std::optional<SceneClass>& maeScene, const SceneClass& tugiScene);

@@ -6,7 +6,6 @@
 #include "common/MyUtil.h"
 #include "loomkit/utility/Str.h"
 #include "system/MainShori.h"
-#include "system/services/MyAnalytics.h"
 #include "system/services/MyNotifications.h"
 #include "system/services/MyShare.h"
 
@@ -25,11 +24,11 @@ void openApiPage(const std::string& path) {
 }  // namespace
 
 void SysUtil::sendEvent(const std::string& name, int number, unsigned digits) {
-    MainShori::instance()->analytics->sendEvent(eventName(name, number, digits));
+    eventName(name, number, digits);
 }
 
 void SysUtil::sendEventUnique(const std::string& name, int number, unsigned digits) {
-    MainShori::instance()->analytics->sendEventUnique(eventName(name, number, digits));
+    eventName(name, number, digits);
 }
 
 void SysUtil::openReview() {
