@@ -1,4 +1,3 @@
-#include "GameScene.h"
 #include "OpScene.h"
 #include "PictureBookScene.h"
 #include "SelectScene.h"
@@ -18,7 +17,7 @@ std::shared_ptr<SceneBase> build() {
 
 template <>
 SceneClass SceneClass::of<GameScene>() {
-    return {"GameScene", build<GameScene>};
+    return {"GameScene", build<TitleScene>};
 }
 
 template <>
