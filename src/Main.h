@@ -16,6 +16,7 @@ class AdManager;
 class BaseSharedObject;
 class BitmapDataMaster;
 class ButtonManager;
+class DataIkouPop;
 class MainShori;
 class McInBmpDisposer;
 class MyClickManager;
@@ -69,7 +70,8 @@ public:
     std::unique_ptr<TextManager> textManager;
     std::unique_ptr<ButtonManager> buttonManager;
     std::unique_ptr<McInBmpDisposer> mcInBmpDisposer;
-    std::shared_ptr<MyDB> myDB;
+    std::unique_ptr<MyDB> myDB;
+    Ref<DataIkouPop> dataIkouPop;  ///< Made by its first show.
 
     /// May an interstitial follow this change? Consumes the flags of `pro` that it acts on.
     bool interAdCheckCallback(const std::optional<SceneClass>& maeScene, const SceneClass& tugiScene);

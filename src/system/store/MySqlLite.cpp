@@ -6,6 +6,7 @@
 #include "loomkit/core/Log.h"
 #include "system/store/OneSQL.h"
 #include "system/store/ValueCodec.h"
+#include "system/transfer/SaveTransfer.h"
 
 namespace tovaris {
 namespace {
@@ -93,6 +94,23 @@ bool MySqlLite::flush() {
 
 void MySqlLite::backupEXE() {
     oneSQL->backupEXE();
+}
+
+SaveTransfer& MySqlLite::transfer() {
+    if (!saveTransfer) saveTransfer = std::make_unique<SaveTransfer>(*this);
+    return *saveTransfer;
+}
+
+void MySqlLite::sendSaveData(SendAnswer answer) {
+    transfer().send(std::move(answer));
+}
+
+void MySqlLite::sendSaveCan(const std::string& savekey, const std::string& rand_id, TransferAnswer answer) {
+    transfer().cancel({savekey, rand_id}, std::move(answer));
+}
+
+void MySqlLite::getSaveData(const std::string& savekey, const std::string& rand_id, TransferAnswer answer) {
+    transfer().receive({savekey, rand_id}, std::move(answer));
 }
 
 }  // namespace tovaris

@@ -8,6 +8,7 @@
 namespace tovaris {
 
 class OneSQL;
+class SaveTransfer;
 
 // The store, saved as one row per key in a table of the user database.
 class MySqlLite : public BaseSharedObject {
@@ -22,17 +23,23 @@ public:
     bool flush() override;
     void backupEXE() override;
 
+    void sendSaveData(SendAnswer answer) override;
+    void sendSaveCan(const std::string& savekey, const std::string& rand_id, TransferAnswer answer) override;
+    void getSaveData(const std::string& savekey, const std::string& rand_id, TransferAnswer answer) override;
+
     OneSQL& database() { return *oneSQL; }
     const std::string& tableName() const { return table; }
 
 private:
     explicit MySqlLite(const std::string& appPrefix);
     void load();
+    SaveTransfer& transfer();
 
     const std::string table;
     const std::shared_ptr<OneSQL> oneSQL;
     // What the table holds.
     ValueMap dataLast;
+    std::unique_ptr<SaveTransfer> saveTransfer;
 };
 
 }  // namespace tovaris
