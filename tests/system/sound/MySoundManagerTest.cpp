@@ -60,7 +60,9 @@ TEST_F(MySoundManagerTest, ASuspensionSilencesAllAndTheResumePlaysOnFromThere) {
 TEST_F(MySoundManagerTest, ATuneSuspendedWhileFadingOutStaysEnded) {
     sound().playBGM("BGM_MAIN");
     sound().stopFadeBGM();
+    game.wait(300);
     game.suspend();
+    game.wait(100);
     game.resume();
     EXPECT_EQ(manager().getCurrentBGM(), "");
     EXPECT_EQ(peakOf(listen(300)), 0);
