@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/display/Ref.h"
+
+namespace tovaris {
+
+class STAGE_BASE;
+
+/// The room "stage.STAGE_<tag>_<chapter>"; none if the room table or the art library lacks it.
+Ref<STAGE_BASE> createRoom(std::string_view tag, int chapter);
+
+}  // namespace tovaris
