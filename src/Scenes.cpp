@@ -1,3 +1,4 @@
+#include "GameScene.h"
 #include "OpScene.h"
 #include "PictureBookScene.h"
 #include "SelectScene.h"
@@ -17,7 +18,7 @@ std::shared_ptr<SceneBase> build() {
 
 template <>
 SceneClass SceneClass::of<GameScene>() {
-    return {"GameScene", build<TitleScene>};
+    return {"GameScene", build<GameScene>};
 }
 
 template <>
