@@ -19,6 +19,7 @@
 #include "system/Utils/SysUtil.h"
 #include "system/input/MyClickManager.h"
 #include "system/scene/SceneController.h"
+#include "system/services/MyDB.h"
 #include "system/store/MySqlLite.h"
 #include "system/text/TextManager.h"
 
@@ -63,6 +64,8 @@ Main::Main() : InstanceHolder(this) {
     buttonManager = std::make_unique<ButtonManager>();
     mcInBmpDisposer = std::make_unique<McInBmpDisposer>();
     pro->createPlayData();
+    myDB = std::make_unique<MyDB>();
+    myDB->_install(*so);
     showTitle();
 }
 

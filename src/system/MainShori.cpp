@@ -12,6 +12,7 @@
 #include "system/Ad/AdManager.h"
 #include "system/input/MyClickManager.h"
 #include "system/scene/SceneController.h"
+#include "system/services/MyAnalytics.h"
 #include "system/services/MyNotifications.h"
 #include "system/services/MyOptIn.h"
 #include "system/services/MyPushNotifications.h"
@@ -105,6 +106,7 @@ void MainShori::measureScreen() {
 void MainShori::createServices() {
     tenjin = std::make_unique<MyTenjin>();
     tenjin->registerAppForAdNetworkAttribution();
+    analytics = std::make_unique<MyAnalytics>();
     optIn = std::make_unique<MyOptIn>([this](const std::string& idfa) { idfaCompletionCallback(idfa); });
     share = std::make_unique<MyShare>();
     pushNotification = std::make_unique<MyPushNotifications>();
@@ -139,6 +141,7 @@ void MainShori::suspendManagers() {
     main->soundMaster->chudanBGM();
     main->soundMaster->chudanSEAll();
     main->adManager->hideAllAds();
+    analytics->onDeactivate();
     tenjin->onDeactivate();
 }
 
@@ -166,6 +169,7 @@ void MainShori::activate(bool fromSystem) {
 void MainShori::resumeManagers() {
     pushNotification->checkAuthStatusUpdate();
     notification->cancelReservedNotifications();
+    analytics->onActivate();
     tenjin->onActivate();
     main->soundMaster->rePlayBGM();
     main->soundMaster->rePlaySEAll();

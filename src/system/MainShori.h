@@ -49,7 +49,7 @@ public:
     std::string vNo;
 
     std::unique_ptr<MyTenjin> tenjin;
-    std::shared_ptr<MyAnalytics> analytics;
+    std::unique_ptr<MyAnalytics> analytics;
     std::unique_ptr<MyOptIn> optIn;
     std::unique_ptr<MyShare> share;
     std::unique_ptr<MyPushNotifications> pushNotification;

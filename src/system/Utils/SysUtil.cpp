@@ -6,6 +6,7 @@
 #include "common/MyUtil.h"
 #include "loomkit/utility/Str.h"
 #include "system/MainShori.h"
+#include "system/services/MyAnalytics.h"
 #include "system/services/MyNotifications.h"
 #include "system/services/MyShare.h"
 
@@ -24,11 +25,11 @@ void openApiPage(const std::string& path) {
 }  // namespace
 
 void SysUtil::sendEvent(const std::string& name, int number, unsigned digits) {
-    eventName(name, number, digits);
+    MainShori::instance()->analytics->sendEvent(eventName(name, number, digits));
 }
 
 void SysUtil::sendEventUnique(const std::string& name, int number, unsigned digits) {
-    eventName(name, number, digits);
+    MainShori::instance()->analytics->sendEventUnique(eventName(name, number, digits));
 }
 
 void SysUtil::openReview() {

@@ -16,6 +16,7 @@
 #include "system/scene/SceneBase.h"
 #include "system/services/MyOptIn.h"
 #include "system/store/BaseSharedObject.h"
+#include "system/transfer/DataIkouPop.h"
 
 namespace tovaris {
 
@@ -165,7 +166,9 @@ void SceneController::finishChange() {
 void SceneController::showOrCloseTransferDialog() {
     const bool awaitsPickup = main.so->data["dataikou"].toInt() == 1;
     if (main.so->torikomiSaikidou || awaitsPickup) {
+        DataIkouPop::show();
     } else {
+        DataIkouPop::close();
     }
 }
 
