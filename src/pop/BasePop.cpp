@@ -2,6 +2,7 @@
 
 #include "ButtonManager.h"
 #include "Main.h"
+#include "common/Parking.h"
 #include "lib/McInBmpDisposer.h"
 #include "lib/Tutility.h"
 #include "system/input/MyClickManager.h"
@@ -9,7 +10,6 @@
 namespace tovaris {
 
 namespace {
-constexpr double PARKED_X = 2000;
 constexpr double PRESS_SCALE = 0.9;
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "ButtonManager.h"
 #include "Main.h"
 #include "Tables.h"
+#include "common/Parking.h"
 #include "lib/McInBmpDisposer.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
@@ -15,7 +16,6 @@
 namespace tovaris {
 
 namespace {
-constexpr double PARKED_X = 2000;
 constexpr double PRESS_SCALE = 0.8;
 constexpr double STAGE_CENTRE_X = 320;
 constexpr int AFTER_BGM_FADE_MS = 1000;
