@@ -108,9 +108,9 @@ bool OneSQL::isUserFileEmptied() const {
     return size && *size < MINIMUM_DATABASE_BYTES && files::size(backupFile) >= MINIMUM_DATABASE_BYTES;
 }
 
-// Silent only where it loses nothing: the backup must be no older than the last write.
+// Silent only where it loses nothing: the backup must hold a save, no older than the last write.
 bool OneSQL::repairFromBackup() {
-    if (std::exchange(autoRekabari, true)) return false;
+    if (std::exchange(autoRekabari, true) || files::size(backupFile) < MINIMUM_DATABASE_BYTES) return false;
     const auto written = files::modificationTime(userFile);
     const auto backedUp = files::modificationTime(backupFile);
     if (!written || !backedUp || *written > *backedUp) return false;
