@@ -46,7 +46,8 @@ void appendLine(TextLayout& layout, Run line, const Font& font, const TextFormat
     double x = 0;
     if (format.align != TextAlign::left) x = (boxWidth - width) / (format.align == TextAlign::center ? 2 : 1);
     for (const auto& styledChar : line) {
-        layout.characters.push_back({styledChar, x, baseline});
+        // A tab only takes room: the fonts would draw it as a missing letter.
+        if (styledChar.character != U'\t') layout.characters.push_back({styledChar, x, baseline});
         x += font.advance(styledChar.character, styledChar.size);
     }
     layout.width = std::max(layout.width, width);
