@@ -9,8 +9,7 @@ namespace tovaris::bake {
 struct BakeOptions {
     std::filesystem::path content;  // holds ui/, kit/ and tenants/, each of them optional
     std::filesystem::path output;   // receives art/ and textfile/
-    // The game's own content and install folders. They lend their shared definitions, templates and fonts
-    // when `content` is a test's fixture.
+    // The game's own, which lend shared definitions, templates, the screens' geometry and fonts to a fixture.
     std::filesystem::path gameContent = content;
     std::filesystem::path fonts = output / "fonts";
     std::vector<std::string> onlyTenants;  // if any are named, the others count as not yet drawn

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <filesystem>
 #include <set>
 #include <string>
 
+#include "bake/Bake.h"
 #include "bake/Faults.h"
 #include "bake/art/ArtWriter.h"
 #include "bake/svg/Sources.h"
@@ -12,8 +12,13 @@ namespace tovaris::bake {
 
 // What all the jobs of one run share.
 struct Bakery {
-    explicit Bakery(const std::filesystem::path& output) : art(output / "art") {}
+    explicit Bakery(const BakeOptions& given) : options(given), art(given.output / "art") {}
 
+    Element loadTemplate(const std::string& name) {
+        return sources.load(options.gameContent / "templates" / (name + ".svg"));
+    }
+
+    const BakeOptions& options;
     Faults faults;
     Sources sources;
     ArtWriter art;

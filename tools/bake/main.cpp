@@ -6,6 +6,7 @@
 #include "bake/Bake.h"
 #include "bake/Faults.h"
 #include "bake/Preview.h"
+#include "bake/tenants/Needs.h"
 
 namespace {
 
@@ -53,6 +54,9 @@ int run(int argc, char** argv) {
     exporting->add_option("name", source)->required();
     exporting->add_option("png", png)->required();
 
+    auto* listing = app.add_subcommand("needs", "List the clips, close-ups and tags that a tenant must have");
+    listing->add_option("tag", source)->required();
+
     CLI11_PARSE(app, argc, argv);
 
     if (*previewing) {
@@ -61,6 +65,8 @@ int run(int argc, char** argv) {
         preview(source, png, view);
     } else if (*exporting) {
         exportImage(options.output / "art", source, png);
+    } else if (*listing) {
+        fmt::print("{}", describeNeeds(source));
     } else {
         return runBake(options);
     }
