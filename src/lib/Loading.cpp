@@ -6,7 +6,7 @@ namespace tovaris {
 
 namespace {
 
-constexpr double PARKED_X = -3000;
+constexpr double HIDDEN_X = -3000;
 
 }  // namespace
 
@@ -14,7 +14,7 @@ Loading::Loading() : BaseLoading("frame/Loading"), _in(clip("_in")) {
     addFrameScript(HIDDEN, [this] {
         stop();
         visible = false;
-        x = PARKED_X;
+        x = HIDDEN_X;
     });
     addFrameScript(CLOSING, [this] {
         visible = true;

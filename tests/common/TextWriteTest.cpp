@@ -46,11 +46,8 @@ TEST_F(TextWriteTest, WritesAtItsSpeedThenWaitsAFifthOfASecond) {
 
 TEST_F(TextWriteTest, BreaksAndScrollsLinesAlikeStepByStepAndFastForwarded) {
     const std::pair<const char*, const char*> CASES[] = {
-        {"あいうえおか", "あいうえ\nおか"},
-        {"a\n\nb", "a\n\nb"},
-        {"\na\r\nbΘ", "a\nb"},
-        {"一\r二\r三\r四", "二\n三\n四"},
-        {"<br>&lt;", "<br>&lt;"},
+        {"あいうえおか", "あいうえ\nおか"}, {"a\n\nb", "a\n\nb"},     {"\na\r\nbΘ", "a\nb"},
+        {"一\r二\r三\r四", "二\n三\n四"},   {"<br>&lt;", "<br>&lt;"},
     };
     for (const auto& [text, shown] : CASES) {
         start(text);

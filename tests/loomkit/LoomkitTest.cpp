@@ -24,8 +24,9 @@ TEST(BaseClassTest, LinesCarryNameAndLevelAndDebugLinesNeedTheSwitch) {
     };
     Driver driver;
     Service service;
-    EXPECT_THAT(driver.console(), testing::ElementsAre("[Service] <WARNING> careful", "[Service] <ERROR> broken",
-                                                       "[Service] onDeactivate()"));
+    EXPECT_THAT(driver.console(),
+                testing::ElementsAre("[Service] <WARNING> careful", "[Service] <ERROR> broken",
+                                     "[Service] onDeactivate()"));
 }
 
 TEST(StrTest, TrimsEachLineOrEverything) {

@@ -39,7 +39,8 @@ public:
     ProbeScene& scene() { return dynamic_cast<ProbeScene&>(*scenes().scene()); }
     /// What the probe scenes did since the last call, such as "A remove".
     std::vector<std::string> takeHooks();
-    /// A clip whose one drawing is `size` square and centred on `centre`, in the scene unless a parent is given.
+    /// A clip whose one drawing is `size` square and centred on `centre`, in the scene unless a parent is
+    /// given.
     Ref<MovieClip> addBox(Point centre, double size = 100, Sprite* parent = nullptr);
 
 private:

@@ -1,14 +1,9 @@
 #include "lib/TapEffect/EffectMC.h"
 
+#include "common/Parking.h"
 #include "lib/Tutility.h"
 
 namespace tovaris {
-
-namespace {
-
-constexpr double PARKED_X = 2000;
-
-}  // namespace
 
 EffectMC::EffectMC() : MovieClip("frame/EffectMC") {
     Tutility::toEnabled(*this, false);

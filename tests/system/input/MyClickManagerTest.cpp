@@ -83,7 +83,8 @@ TEST_F(TouchTest, ADeafOrDisabledObjectCallsNothing) {
 
 TEST_F(TouchTest, KeysBelongToTheTargetOfTheEvent) {
     std::vector<int> keys;
-    clicks.addEventListener(game.scene(), [&](const PointerEvent& event) { keys.push_back(clicks.getKey(event)); });
+    clicks.addEventListener(game.scene(),
+                            [&](const PointerEvent& event) { keys.push_back(clicks.getKey(event)); });
     clicks.setKey(*box, 7);
     game.addBox(OFF);
 

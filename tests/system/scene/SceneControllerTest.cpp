@@ -89,8 +89,9 @@ TEST_F(SceneChangeTest, ASuspensionInTheVeryFrameOfTheSwapOnlyDelaysIt) {
 
 TEST_F(SceneChangeTest, AnUnregisteredTargetIsAnErrorAtTheSwap) {
     scenes.toScene({"Stranger", ProbeScene::A.create});
-    EXPECT_THAT([this] { game.settle(); }, testing::ThrowsMessage<std::logic_error>(
-                                               "★ERROR:[class Stranger]はシーンコントローラーに登録されていません！！"));
+    EXPECT_THAT([this] { game.settle(); },
+                testing::ThrowsMessage<std::logic_error>(
+                    "★ERROR:[class Stranger]はシーンコントローラーに登録されていません！！"));
 }
 
 TEST(CurtainTest, HidesTheWholeOfTallAndWideScreens) {

@@ -6,7 +6,8 @@
 namespace tovaris {
 namespace {
 
-/// A view from y 100 to 700 with content 2000 high, so the content's y runs from -1300 to 100; a track beside it.
+/// A view from y 100 to 700 with content 2000 high, so the content's y runs from -1300 to 100; a track beside
+/// it.
 struct ScrollTest : testing::Test {
     ScrollTest() {
         content->y = 100;
