@@ -37,12 +37,10 @@ struct Video {
         }
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) throw noWindow(SDL_GetError());
-        // Without a display SDL falls back on a driver that shows nothing.
-        const std::string driver = SDL_GetCurrentVideoDriver();
-        if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-            SDL_Quit();
-            throw noWindow("there is no display");
+        // Left to itself, SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still overrides.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            throw noWindow(std::string("there is no display (") + SDL_GetError() + ")");
         }
     }
     ~Video() { SDL_Quit(); }
