@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "pilot/GameDriver.h"
+#include "pilot/Look.h"
 
 using namespace tovaris;
 
@@ -30,6 +31,18 @@ int main(int argc, char** argv) try {
         GameDriver game(options);
         game.settle();
         game.saveScreenshot(file);
+    });
+
+    std::string tag;
+    std::string folder;
+    auto* lookAt =
+        app.add_subcommand("look", "Play one tenant and save what a player sees, with a contact sheet");
+    lookAt->add_option("TAG", tag, "The tenant, such as BABY")->required();
+    lookAt->add_option("DIR", folder, "The folder to write to")->required();
+    addDeviceOption(*lookAt, options);
+    lookAt->callback([&] {
+        GameDriver game(options);
+        look(game, tag, folder);
     });
 
     CLI11_PARSE(app, argc, argv);

@@ -18,6 +18,10 @@ void ArtLibrary::addSymbol(Symbol symbol) {
     madeSymbols_[std::move(name)] = std::make_shared<Symbol>(std::move(symbol));
 }
 
+void ArtLibrary::addImage(std::string name, BitmapData image) {
+    madeImages_.insert_or_assign(std::move(name), std::move(image));
+}
+
 std::shared_ptr<const Symbol> ArtLibrary::symbol(std::string_view name) {
     for (const auto* known : {&madeSymbols_, &symbols_}) {
         if (const auto found = known->find(name); found != known->end()) return found->second;
@@ -29,6 +33,9 @@ std::shared_ptr<const Symbol> ArtLibrary::symbol(std::string_view name) {
 }
 
 Ref<BitmapData> ArtLibrary::image(std::string_view name) {
+    if (const auto made = madeImages_.find(name); made != madeImages_.end()) {
+        return std::make_shared<BitmapData>(made->second);
+    }
     for (const auto& folder : folders_) {
         if (const auto ref = folder->image(name)) return lazyImage(*ref);
     }

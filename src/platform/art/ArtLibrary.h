@@ -23,9 +23,10 @@ public:
     // The pixels of a drawing, shared by all clips that show it.
     Ref<BitmapData> picture(const PixelsRef& ref);
 
-    // Lays another folder of baked art, or a symbol made in code, over the library. For fixtures.
+    // Lays another folder of baked art, or a symbol or image made in code, over the library. For fixtures.
     void addFolder(std::filesystem::path artFolder);
     void addSymbol(Symbol symbol);
+    void addImage(std::string name, BitmapData image);
 
     // Drops the pixels of the images used longest ago, down to the budget. They return when next drawn.
     void trim(size_t budgetBytes);
@@ -36,6 +37,7 @@ private:
     std::vector<std::shared_ptr<ArtFiles>> folders_;  // the topmost first
     std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> symbols_;
     std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> madeSymbols_;
+    std::map<std::string, BitmapData, std::less<>> madeImages_;
     std::map<std::string, std::weak_ptr<BitmapData>, std::less<>> pictures_;
     std::vector<std::weak_ptr<BitmapData>> images_;
 };

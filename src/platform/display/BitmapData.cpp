@@ -1,6 +1,7 @@
 #include "platform/display/BitmapData.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/Runtime.h"
@@ -12,7 +13,7 @@ namespace tovaris {
 namespace {
 
 std::uint64_t nextSerial() {
-    static std::uint64_t serial = 0;
+    static std::atomic<std::uint64_t> serial = 0;  // tools encode images on several threads
     return ++serial;
 }
 
