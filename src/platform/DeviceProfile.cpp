@@ -7,7 +7,7 @@ namespace {
 
 // In the order of DeviceKind. The game knows its desktop build by the word "Windows".
 const std::array<DeviceProfile, 4> PROFILES{{
-    {DeviceKind::desktop, "desktop", "Windows 10", "Tovaris Desktop", "Desktop", 640, 1120, 1},
+    {DeviceKind::desktop, "desktop", "Windows 10", "Tovaris Windows", "Desktop", 640, 1120, 1},
     {DeviceKind::iphone, "iphone", "iPhone OS 16.4 iPhone14,7", "Tovaris iOS", "iPhone14,7", 1170, 2320, 3},
     {DeviceKind::ipad, "ipad", "iPadOS 16.4 iPad7,11", "Tovaris iOS", "iPad7,11", 1536, 2048, 2},
     {DeviceKind::android, "android", "Linux 5.10.0", "Android Linux", "Phone", 1080, 2040, 2.625},

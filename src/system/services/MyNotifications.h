@@ -1,17 +1,26 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
+#include "platform/Signal.h"
+#include "system/SystemBaseClass.h"
 
 namespace tovaris {
 
+struct NotificationNotice;
 
-class MyNotifications {
+/// Declares the app's notification channel, clears its notifications, and reports a start from one of them.
+class MyNotifications : public SystemBaseClass {
 public:
-    void initialize(bool /*notificationsWhenActive*/ = false) {}
-    void cancelReservedNotifications() {}
-    void dispose() {}
+    MyNotifications();
+
+    void initialize(bool notificationsWhenActive = false);
+    void cancelReservedNotifications();
+    void dispose();
+
+private:
+    void handleNotice(const NotificationNotice& notice);
+
+    bool _useNotification = false;
+    Connection noticeListener;
 };
 
 }  // namespace tovaris

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <string>
+
+#include "system/SystemBaseClass.h"
 
 namespace tovaris {
 
-
-class MyPushNotifications {
+/// The general push service. It is switched off, and subscribes to nothing: iOS registers through KsPushIOS.
+class MyPushNotifications : public SystemBaseClass {
 public:
-    void initialize() {}
-    void checkAuthStatusUpdate() {}
+    MyPushNotifications();
+
+    void initialize();
+    /// Answers at once that nothing was registered.
+    void register_(const std::function<void(bool success)>& onCompletion);
+    void checkAuthStatusUpdate();
 };
 
 }  // namespace tovaris
