@@ -38,12 +38,10 @@ ResultShow::ResultShow(MovieClip& overlay)
       oidasareMC(gameOverLogoMC->clip("_oidasareMC")),
       kaisetuTxtMC(overlay.clip("_kaisetuTxtMC")),
       kaisetuImgMC(overlay.clip("_kaisetuImgMC")),
-      kaisetuWakuMC(overlay.clip("_kaisetuWakuMC")),
       adWakuMC(overlay.clip("_adWakuMC")),
       weirdoCommentaryMC(overlay.bind<WeirdoCommentaryMC>("_weirdoCommentaryMC")) {
-    const Ref<MovieClip> pieces[] = {anserCircleMC, anserLogoMC,       roomNoMC,     gameOverLogoMC,
-                                     oidasareMC,    kaisetuTxtMC,      kaisetuImgMC, kaisetuWakuMC,
-                                     adWakuMC,      weirdoCommentaryMC};
+    const Ref<MovieClip> pieces[] = {anserCircleMC, anserLogoMC,  roomNoMC, gameOverLogoMC,    oidasareMC,
+                                     kaisetuTxtMC,  kaisetuImgMC, adWakuMC, weirdoCommentaryMC};
     for (const auto& piece : pieces) {
         Tutility::toEnabled(*piece, false);
         piece->visible = false;
@@ -181,7 +179,7 @@ void ResultShow::showDetails() {
         Tutility::_playAllClips(*gameOverLogoMC);
     } else {
         kaisetuTxtMC->visible = true;
-        kaisetuImgMC->visible = kaisetuWakuMC->visible = isQuestion();
+        kaisetuImgMC->visible = isQuestion();
     }
     adWakuMC->visible = true;
 }

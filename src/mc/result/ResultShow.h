@@ -75,7 +75,6 @@ private:
     Ref<MovieClip> oidasareMC;
     Ref<MovieClip> kaisetuTxtMC;
     Ref<MovieClip> kaisetuImgMC;
-    Ref<MovieClip> kaisetuWakuMC;  // the mount of the thumbnail
     Ref<MovieClip> adWakuMC;
     Ref<WeirdoCommentaryMC> weirdoCommentaryMC;
     PictureSlot thumbnail{*kaisetuImgMC};

@@ -51,6 +51,7 @@ public:
     /// Centres the rectangle on the target, at its width; without one it keeps its last place.
     void showRectan(const DisplayObject* target = nullptr);
     void closeRectan();
+    bool isShownRectan() const { return pageSlot.wanted; }
     void hideAllAds();
     void unHideAllAds();
     void closeAllAdsAndJisha();

@@ -1,0 +1,137 @@
+#include "pop/ResultPop.h"
+
+#include <gmock/gmock.h>
+
+#include "SelectScene.h"
+#include "lib/BitmapDataMaster.h"
+#include "lib/Pro.h"
+#include "pop/DialogStage.h"
+#include "system/Ad/AdManager.h"
+#include "system/scene/SceneController.h"
+
+namespace tovaris {
+namespace {
+
+Ref<ResultPop> presented(DialogStage& game, int kind, int stage = 1) {
+    const auto result = game.place<ResultPop>();
+    result->setStartAnim(stage, kind);
+    game.until(
+        "the buttons", [&] { return game.shows("_selectBtn"); }, 400);
+    return result;
+}
+
+std::string shownOf(const ResultPop& result, std::initializer_list<std::string> names,
+                    const std::string& ending) {
+    std::string shown;
+    for (const auto& name : names) {
+        if (result.clip("_" + name + ending)->visible) shown += (shown.empty() ? "" : " ") + name;
+    }
+    return shown;
+}
+
+TEST(ResultPop, EachKindEndsWithItsOwnPiecesAndButtons) {
+    const struct {
+        int kind;
+        const char* pieces;
+        const char* buttons;
+        const char* text;
+        int interDispFlg;
+    } kinds[] = {
+        {1, "anserLogo kaisetuTxt kaisetuImg adWaku", "next line share", "解説\n1", 0},
+        {2, "anserLogo kaisetuTxt kaisetuImg adWaku", "next line share", "解説\n2", 1},
+        {3, "anserLogo kaisetuTxt kaisetuImg adWaku", "next line share", "解説\n3", 0},
+        {4, "anserLogo roomNo kaisetuTxt adWaku", "line share", "集金した", 1},
+        {5, "anserLogo roomNo weirdoCommentary", "line share again", "", 0},
+        {6, "gameOverLogo adWaku", "retray hint", "", 1},
+    };
+    DialogStage game;
+    for (const auto& expected : kinds) {
+        SCOPED_TRACE(expected.kind);
+        game.main().pro->interDispFlg = 1 - expected.interDispFlg;
+        const auto result = presented(game, expected.kind);
+        EXPECT_EQ(shownOf(*result,
+                          {"anserCircle", "anserLogo", "roomNo", "gameOverLogo", "kaisetuTxt", "kaisetuImg",
+                           "weirdoCommentary", "adWaku"},
+                          "MC"),
+                  expected.pieces);
+        EXPECT_EQ(shownOf(*result, {"next", "line", "share", "again", "retray", "hint"}, "Btn"),
+                  expected.buttons);
+        EXPECT_EQ(result->clip("_kaisetuTxtMC")->textField("_kaisetuTxt")->text(), expected.text);
+        EXPECT_EQ(result->clip("_anserLogoMC")->currentFrame(), expected.kind == 4 ? 2 : 1);
+        EXPECT_EQ(result->clip("_selectBtn")->x == 320, expected.kind == 4);
+        EXPECT_EQ(result->adDispFlg, expected.kind != 5);
+        EXPECT_EQ(game.main().pro->interDispFlg, expected.interDispFlg);
+    }
+}
+
+TEST(ResultPop, TheAnswerMarkBlinksAfterTheBackgroundHasFadedIn) {
+    DialogStage game;
+    const auto result = game.place<ResultPop>();
+    result->setStartAnim(1, 1);
+    game.frames(37);
+    EXPECT_EQ(result->clip("_haikeiMC")->alpha, 0);
+    game.frames(8 + 14);
+    EXPECT_EQ(result->clip("_haikeiMC")->alpha, 1);
+
+    std::string circle;
+    std::string logo;
+    for (int frame = 0; frame < 16; ++frame, game.frames()) {
+        circle += game.shows("_anserCircleMC") ? '#' : '.';
+        logo += game.shows("_anserLogoMC") ? '#' : '.';
+    }
+    EXPECT_EQ(circle, ".####...###.....");
+    EXPECT_EQ(logo, ".####...########");
+}
+
+TEST(ResultPop, ButtonsAskTheSceneOrChangeIt) {
+    DialogStage game;
+    const auto question = presented(game, 1);
+    game.tap("_nextBtn");
+    EXPECT_EQ(question->nextFlg, 1);
+
+    const auto failure = presented(game, 6);
+    game.tap("_hintBtn");
+    EXPECT_EQ(failure->hintFlg, 1);
+    game.tap("_selectBtn");
+    game.settle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<SelectScene>(game.main().sceneController->scene()));
+}
+
+TEST(ResultPop, TheAdMakesWayForADialogAndReturnsOnlyIfItWasThere) {
+    DialogStage game;
+    const AdManager& ads = *game.main().adManager;
+    for (const int kind : {5, 1}) {
+        const auto result = presented(game, kind);
+        for (const char* button : {"_lineBtn", "_shareBtn"}) {
+            SCOPED_TRACE(button + std::to_string(kind));
+            EXPECT_EQ(ads.isShownRectan(), kind == 1);
+            game.tap(button);
+            game.frames(12);
+            EXPECT_FALSE(ads.isShownRectan());
+            EXPECT_FALSE(game.touchPoint(*game.get("_selectBtn")));
+            game.tap("_dialogMC/_closeBtn");
+            game.until("the dialog to close",
+                       [&] { return !game.shows("_dialogMC") || ads.isShownRectan(); });
+            EXPECT_FALSE(game.shows("_dialogMC"));
+        }
+        EXPECT_EQ(ads.isShownRectan(), kind == 1);
+    }
+}
+
+TEST(ResultPop, CopesWithoutPicturesAndLeavesCachedOnesIntact) {
+    DialogStage game;
+    presented(game, 1, 5)->_remove();
+
+    BitmapDataMaster& cache = *game.main().bitmapDataMaster;
+    const auto result = presented(game, 1);
+    game.tap("_shareBtn");
+    result->_remove();
+    for (const auto& image : {cache.getRoomNoBmp(1), cache.getResultSamuneBmp(1, 1),
+                              cache.getResultCommentaryBmp("BABY"), cache.getShareHaikeiBmp(1)}) {
+        ASSERT_TRUE(image);
+        EXPECT_GT(image->width(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace tovaris
