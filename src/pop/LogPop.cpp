@@ -17,6 +17,7 @@ namespace tovaris {
 namespace {
 
 constexpr const char* NO_SPEAKER = "none";
+constexpr const char* EMPTY_CELL = "+";
 constexpr const char* CARETAKER = "管理人";
 constexpr double NEWEST_LINES = 0;  // as a position of the scroll view
 
@@ -65,7 +66,7 @@ void LogPop::initLogTxt(int stageNo, int statNo) {
 }
 
 void LogPop::pushLogTxt(const std::string& speaker, const std::string& text) {
-    if (speaker != NO_SPEAKER) {
+    if (speaker != NO_SPEAKER && speaker != EMPTY_CELL) {
         logTxt += fmt::format("[<font color='{}'>{}</font>]\n",
                               speaker == CARETAKER ? kanrininColor : residentsColor, escapeHtml(speaker));
     }

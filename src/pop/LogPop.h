@@ -17,7 +17,7 @@ public:
 
     // Enters the room's earlier chapters in full, then the heading of this one.
     void initLogTxt(int stageNo, int statNo);
-    // The speaker "none" gives a line without a name.
+    // Narration, whose speaker is "none" or an empty cell, gives a line without a name.
     void pushLogTxt(const std::string& speaker, const std::string& text);
     // The failure talk goes on under the question's heading.
     void gameOverLogStart() {}

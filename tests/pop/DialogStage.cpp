@@ -24,7 +24,7 @@ std::string scenario() {
     };
     add("question_1", "題", "管理人\t家賃を。");
     add("question_2", "題", "男\tない。");
-    add("question_3", "題", "none\t沈黙。");
+    add("question_3", "題", "+\t沈黙。");
     add("stage_end", "題", "男\t払う。");
     for (const std::string n : {"1", "2", "3"}) add("question_" + n + "_result", "解説##" + n);
     add("clear?_result", "集金した");
