@@ -21,6 +21,11 @@ struct Lettering {
 constexpr Lettering PLATE{"RocknRoll One", 9, 1};
 constexpr Lettering CARD{"Yusei Magic", 16, 5};
 
+std::string withBreak(std::string text) {
+    if (const auto at = text.find(BREAK); at != text.npos) text.replace(at, BREAK.size(), "\n");
+    return text;
+}
+
 class TextChecker {
 public:
     TextChecker(const std::filesystem::path& fonts, Faults& faults) : fonts_(fonts), faults_(faults) {}
@@ -39,8 +44,7 @@ public:
     void checkField(std::string text, const Place& place, const FieldArt& field) {
         if (text == EMPTY_CELL) return faults_.add(place, "the text is missing");
         checkGlyphs(text, place, field.format.font);
-        if (const auto at = text.find(BREAK); at != text.npos && field.wordWrap)
-            text.replace(at, BREAK.size(), "\n");
+        if (field.wordWrap) text = withBreak(text);
         if (text.find(BREAK) != text.npos)
             faults_.add(
                 place, field.wordWrap ? "a second ## would be shown as it stands" : "a title cannot hold ##");
@@ -53,6 +57,22 @@ public:
         if (layout.height - overhang > field.height)
             faults_.add(place, fmt::format("{} lines are more than the field shows", layout.lines));
         if (layout.width > field.width) faults_.add(place, "the text is wider than its field");
+    }
+
+    // Unlike a field, the typewriter breaks a line wherever it is full.
+    void checkTypedBreaks(const TalkRow& line, const FieldArt& field) {
+        constexpr std::u32string_view CLOSING = U"、。？！」』）";
+        const auto& font = fonts_.get(field.format.font);
+        double x = 0;
+        for (const char32_t character : decodeUtf8(withBreak(line.speech))) {
+            const double advance = font.advance(character, field.format.size);
+            x = character == U'\n' ? 0 : x + advance;
+            if (x <= field.width) continue;
+            x = advance;
+            if (CLOSING.find(character) != CLOSING.npos)
+                faults_.add(line.place, fmt::format("{} would begin a line; reword, or break earlier with ##",
+                                                    encodeUtf8(character)));
+        }
     }
 
 private:
@@ -68,6 +88,8 @@ private:
 };
 
 FieldArt fieldFor(const TalkRow& line, FieldArt field) {
+    constexpr double TYPEWRITER_MARGIN = 3;
+    field.width -= TYPEWRITER_MARGIN;
     for (const auto& tag : parseTalkTags(line.tags))
         if (tag.kind == TalkTag::Kind::FontSize && tag.number() > 0) field.format.size = tag.number();
     return field;
@@ -88,8 +110,11 @@ void checkTexts(const Tenant& tenant, const PlayScreen& screen, const std::files
         if (kind.heading != SectionKind::Heading::None)
             checker.checkField(keyRow.speech, keyRow.place,
                                kind.heading == SectionKind::Heading::Title ? screen.title : screen.result);
-        for (const auto& line : lines)
-            checker.checkField(line.speech, line.place, fieldFor(line, screen.talk));
+        for (const auto& line : lines) {
+            const auto field = fieldFor(line, screen.talk);
+            checker.checkField(line.speech, line.place, field);
+            checker.checkTypedBreaks(line, field);
+        }
     }
 }
 
