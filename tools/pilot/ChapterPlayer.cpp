@@ -26,6 +26,8 @@ void ChapterPlayer::enter(int stageNo, int chapter) {
     game.main().pro->setStatSelectNo(chapter);
     game.main().sceneController->toScene<GameScene>();
     game.settle();
+    // An iPhone asks about tracking and notifications when the title is first left.
+    while (const auto button = game.find("alertDeny")) game.tap(*button);
 }
 
 GameScene& ChapterPlayer::scene() {

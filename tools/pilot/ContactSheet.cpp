@@ -56,6 +56,12 @@ void ContactSheet::addRow(std::vector<Cell> cells, int maxHeight) {
     rows.push_back({std::move(cells), std::min(maxHeight, static_cast<int>(room / aspect))});
 }
 
+void ContactSheet::addTwoRows(const std::vector<Cell>& cells, int maxHeight) {
+    const auto half = cells.begin() + (std::ssize(cells) + 1) / 2;
+    addRow({cells.begin(), half}, maxHeight);
+    addRow({half, cells.end()}, maxHeight);
+}
+
 Ref<BitmapData> ContactSheet::render() const {
     int pageHeight = GAP;
     for (const auto& row : rows) pageHeight += CAPTION_HEIGHT + row.height;

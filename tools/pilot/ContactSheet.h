@@ -17,6 +17,7 @@ public:
 
     /// The row's pictures get one height: the greatest, up to `maxHeight`, at which they fit the page.
     void addRow(std::vector<Cell> cells, int maxHeight);
+    void addTwoRows(const std::vector<Cell>& cells, int maxHeight);
     Ref<BitmapData> render() const;
 
 private:

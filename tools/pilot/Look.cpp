@@ -6,6 +6,7 @@
 #include <deque>
 #include <fstream>
 #include <future>
+#include <set>
 #include <stdexcept>
 
 #include "Main.h"
@@ -29,9 +30,9 @@ constexpr int FAILING_CHAPTER = 2;  // where the rooms with a failure hook have 
 constexpr int MOST_PORTRAITS = 30;
 
 /// How much a line changes the picture.
-enum class Staging { PLAIN, MOVEMENT, PORTRAIT, HOOK };
+enum class Staging { PLAIN, MOVEMENT, PORTRAIT, NEW_PORTRAIT, HOOK };
 
-Staging stagingOf(const ScenarioRow& row) {
+Staging stagingOf(const ScenarioRow& row, std::set<std::string>& portraitsSeen) {
     using enum TalkTag::Kind;
     Staging most = Staging::PLAIN;
     for (const auto& tag : parseTalkTags(row.tag)) {
@@ -41,7 +42,9 @@ Staging stagingOf(const ScenarioRow& row) {
             case FadeChange:
             case ObjectStop:
             case SpecialAction: return Staging::HOOK;
-            case Portrait: most = Staging::PORTRAIT; break;
+            case Portrait:
+                most = portraitsSeen.insert(tag.value).second ? Staging::NEW_PORTRAIT : Staging::PORTRAIT;
+                break;
             case Name:
             case Delay:
             case WriteSpeed: break;
@@ -97,6 +100,7 @@ public:
         playFailure();
         writeFile(folder / "answers.json", fmt::format("{{{}}}\n", fmt::join(answers, ", ")));
         save("sheet.png", sheet());
+        save("cast.png", castSheet());
         for (auto& file : pendingFiles) file.get();
     }
 
@@ -155,8 +159,9 @@ private:
     void watchTalk(const std::string& name, const std::string& section, std::size_t forTheSheet) {
         const auto rows = game.main()._tables->getScenarioArr(stageNo, section);
         std::vector<Moment> moments;
+        std::set<std::string> portraitsSeen{"1"};
         player.readTalk([&](std::size_t lineNo) {
-            const Staging staging = stagingOf(rows[lineNo]);
+            const Staging staging = stagingOf(rows[lineNo], portraitsSeen);
             if (staging == Staging::PLAIN && lineNo != 1 && lineNo + 1 != rows.size()) return;
             const auto caption = fmt::format("{}-{:02}", name, lineNo);
             const auto picture = shoot("moments/" + caption);
@@ -192,32 +197,41 @@ private:
         searches.push_back({name, picture});
     }
 
-    Ref<BitmapData> sheet() const {
-        const auto image = [&](std::string_view prefix, std::string_view suffix = "") {
-            return runtime().art().image(fmt::format("{}{}{}", prefix, tag, suffix));
-        };
-        std::vector<Cell> portraits;
-        for (int number = 1; number <= MOST_PORTRAITS; ++number) {
-            portraits.push_back(
-                {fmt::format("char_{}", number), image("CHAR_TATIE_BMP_", fmt::format("_{}", number))});
-        }
-        const auto half = talks.begin() + static_cast<std::ptrdiff_t>(talks.size() + 1) / 2;
+    Ref<BitmapData> image(std::string_view prefix, std::string_view suffix = "") const {
+        return runtime().art().image(fmt::format("{}{}{}", prefix, tag, suffix));
+    }
 
+    std::vector<Cell> portraitsAndCard() const {
+        std::vector<Cell> cells;
+        for (int number = 1; number <= MOST_PORTRAITS; ++number) {
+            const auto suffix = fmt::format("_{}", number);
+            if (auto portrait = image("CHAR_TATIE_BMP_", suffix))
+                cells.push_back({"char" + suffix, portrait});
+        }
+        cells.push_back({"door", image("SELECT_DOOR_RELEASED_")});
+        cells.push_back({"card", image("RESULT_COMMENTARY_BMP_")});
+        return cells;
+    }
+
+    Ref<BitmapData> sheet() const {
         ContactSheet page;
-        page.addRow(searches, 580);
-        page.addRow(portraits, 370);
+        page.addRow(searches, 570);
+        page.addRow(portraitsAndCard(), 370);
         page.addRow({{"locked", image("SELECT_DOOR_UNOPENED_")},
-                     {"door", image("SELECT_DOOR_RELEASED_")},
                      {"owner", image("SELECT_ROOM_OWNER_BMP_", "_NORMAL")},
                      {"owner, after", image("SELECT_ROOM_OWNER_BMP_", "_AFTER")},
-                     {"card", image("RESULT_COMMENTARY_BMP_")},
                      {"share", image("SHARE_HAIKEI_BMP_")},
                      {"answer 1", image("RESULT_SAMUNE_BMP_", "_1")},
                      {"answer 2", image("RESULT_SAMUNE_BMP_", "_2")},
                      {"answer 3", image("RESULT_SAMUNE_BMP_", "_3")}},
                     240);
-        page.addRow({talks.begin(), half}, 345);
-        page.addRow({half, talks.end()}, 345);
+        page.addTwoRows(talks, 345);
+        return page.render();
+    }
+
+    Ref<BitmapData> castSheet() const {
+        ContactSheet page;
+        page.addTwoRows(portraitsAndCard(), 700);
         return page.render();
     }
 
