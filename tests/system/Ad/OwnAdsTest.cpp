@@ -88,6 +88,17 @@ TEST_F(OwnAdsTest, ABadPageIsNeverShown) {
     EXPECT_EQ(stops, 6);  // The walls alone.
 }
 
+TEST_F(OwnAdsTest, WithoutAServerTheFullScreenAdLeavesNoTrace) {
+    GameDriver game;
+    game.settle();
+    game.main().adManager->_start_jishaZengamen();
+    const auto ad = game.findOfType<Zengamen>();
+    ASSERT_TRUE(ad && ad->isStart());
+    EXPECT_FALSE(ad->clip("mc_haikei")->shown());
+    game.frames();
+    EXPECT_FALSE(game.main().adManager->_is_disp_jishaZengamen());
+}
+
 TEST_F(OwnAdsTest, ALatePageEndsTheFullScreenAdAfterThreeSecondsAndStaysOutOfSight) {
     OnlineGame game(server);
     server.setFault(FULL_SCREEN, Fault::slow(std::chrono::hours(1)));
