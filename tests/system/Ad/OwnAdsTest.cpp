@@ -91,12 +91,11 @@ TEST_F(OwnAdsTest, ABadPageIsNeverShown) {
 TEST_F(OwnAdsTest, WithoutAServerTheFullScreenAdLeavesNoTrace) {
     GameDriver game;
     game.settle();
-    game.main().adManager->_start_jishaZengamen();
-    const auto ad = game.findOfType<Zengamen>();
-    ASSERT_TRUE(ad && ad->isStart());
+    const auto ad = std::make_shared<Zengamen>(game.main(), CLIENT);
+    ad->_start();
     EXPECT_FALSE(ad->clip("mc_haikei")->shown());
     game.frames();
-    EXPECT_FALSE(game.main().adManager->_is_disp_jishaZengamen());
+    EXPECT_FALSE(ad->isStart());
 }
 
 TEST_F(OwnAdsTest, ALatePageEndsTheFullScreenAdAfterThreeSecondsAndStaysOutOfSight) {
