@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Appjisha.h"
+#include "OpScene.h"
 #include "Zengamen.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/display/Stage.h"
@@ -96,6 +97,18 @@ TEST_F(OwnAdsTest, WithoutAServerTheFullScreenAdLeavesNoTrace) {
     EXPECT_FALSE(ad->clip("mc_haikei")->shown());
     game.frames();
     EXPECT_FALSE(ad->isStart());
+}
+
+TEST_F(OwnAdsTest, AServerThatNeverAnswersDoesNotKeepThePlayerOnTheTitle) {
+    server.setFault("/", Fault::silent());
+    GameDriver game(optionsFor(server));
+    game.settle();
+    game.wait(3200);
+    game.tap("_startBtn");
+    game.until(
+        "the opening", [&] { return game.findOfType<OpScene>() != nullptr; }, 150);
+    game.settle();
+    EXPECT_EQ(server.requests(FULL_SCREEN).size(), 1u);
 }
 
 TEST_F(OwnAdsTest, ALatePageEndsTheFullScreenAdAfterThreeSecondsAndStaysOutOfSight) {
