@@ -17,6 +17,7 @@ class Main;
 class ButtonManager {
 public:
     static constexpr int NO_KEY = 99999;
+    static constexpr double PRESS_SCALE = 0.9;  ///< How far the buttons of the game shrink.
 
     ButtonManager();
 

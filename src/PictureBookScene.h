@@ -1,12 +1,26 @@
 #pragma once
 
-#include "system/scene/SceneBase.h"
+#include "PagedScene.h"
 
 namespace tovaris {
 
-class PictureBookScene : public SceneBase {
+class PictureBookPop;
+
+/// The caretaker's ledger: a card for every tenant, which can be read once the after-story has been seen.
+class PictureBookScene : public PagedScene {
 public:
-    void play_loop() override {}
+    PictureBookScene() : PagedScene("picturebook/PictureBookScene") {}
+
+    void play_loop() override;
+
+private:
+    void onStart() override;
+    void pageLoop();
+    void popLoop();
+    /// Turns, without a slide, to the page that holds the stage.
+    void showPageOf(int stageNo);
+
+    Ref<PictureBookPop> pictureBookPop;  ///< Made by the first tap on a card.
 };
 
 }  // namespace tovaris
