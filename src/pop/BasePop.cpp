@@ -9,10 +9,6 @@
 
 namespace tovaris {
 
-namespace {
-constexpr double PRESS_SCALE = 0.9;
-}  // namespace
-
 BasePop::BasePop(const Placement& placement) : MovieClip(placement), main(Main::getInstance()) {
     x = PARKED_X;
     visible = false;
@@ -25,7 +21,7 @@ void BasePop::addPopScripts(int openFrame, int closedFrame) {
 }
 
 void BasePop::addButton(const Ref<MovieClip>& button, int code) {
-    main->buttonManager->addEventListenerDownUp(*button, buttonFlg.setter(code), PRESS_SCALE);
+    main->buttonManager->addEventListenerDownUp(*button, buttonFlg.setter(code), ButtonManager::PRESS_SCALE);
 }
 
 void BasePop::addCloseButton(const Ref<MovieClip>& button) {
