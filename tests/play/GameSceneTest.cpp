@@ -59,11 +59,11 @@ TEST(GameScene, ThreeMissesLeadToTheFailureTalkAHintAndARetry) {
     EXPECT_EQ(flat.part(), PART_FAILURE);
     flat.player.readTalk();
 
-    flat.player.tapWhenReady("_resultPop/_hintBtn");
-    flat.player.tapWhenReady("_hintPop/_hintBtn");
+    flat.game.tapWhenReady("_resultPop/_hintBtn");
+    flat.game.tapWhenReady("_hintPop/_hintBtn");
     EXPECT_EQ(dynamic_cast<TextField&>(*flat.game.get("_hintTxt")).text(), "ふたつめ");
-    flat.player.tapWhenReady("_hintPop/_close2Btn");
-    flat.player.tapWhenReady("_resultPop/_retrayBtn");
+    flat.game.tapWhenReady("_hintPop/_close2Btn");
+    flat.game.tapWhenReady("_resultPop/_retrayBtn");
 
     flat.player.readTalk();
     EXPECT_EQ(pinkMarks(flat.game), 0);
@@ -76,16 +76,16 @@ TEST(GameScene, WithoutAVideoAPhoneGetsTheNoticeAndNoReward) {
     FixtureFlat flat("BABY", {}, {.device = DeviceKind::android});
     flat.search(2);
     flat.game.tap("_headerMC/_hintBtn");
-    flat.player.tapWhenReady("_hintPop/_hintBtn");
+    flat.game.tapWhenReady("_hintPop/_hintBtn");
     EXPECT_TRUE(flat.game.find("_noAdPop"));
     EXPECT_EQ(flat.game.main().pro->getHintStat(1, 2), 0);
 
     flat.enter(4);
     flat.player.readTalk();
-    flat.player.tapWhenReady("_afterPop/_kininaruBtn");
-    flat.player.tapWhenReady("_noAdPop/_closeBtn");
+    flat.game.tapWhenReady("_afterPop/_kininaruBtn");
+    flat.game.tapWhenReady("_noAdPop/_closeBtn");
     EXPECT_EQ(flat.part(), PART_AFTER_POP);
-    flat.player.tapWhenReady("_afterPop/_kyominaiBtn");
+    flat.game.tapWhenReady("_afterPop/_kyominaiBtn");
     EXPECT_EQ(flat.part(), PART_RESULT);
     EXPECT_EQ(flat.game.main().pro->getStatStep(1, 5), Tables::STEP_MIKAIHO);
 }

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
-#include <utility>
 
 #include "Main.h"
 #include "lib/Pro.h"
@@ -42,9 +41,9 @@ void ChapterPlayer::playChapter() {
     const int chapter = game.main().pro->getStageSelectStat();
     if (chapter <= Tables::STAT_MAX) {
         answer();
-        tapWhenReady("_resultPop/_nextBtn");
+        game.tapWhenReady("_resultPop/_nextBtn");
     } else if (chapter == Tables::STAT_STAGE_END) {
-        tapWhenReady("_afterPop/_kininaruBtn");
+        game.tapWhenReady("_afterPop/_kininaruBtn");
     } else {
         awaitResult();
     }
@@ -148,26 +147,11 @@ Point ChapterPlayer::wrongPoint() {
 }
 
 void ChapterPlayer::awaitResult() {
-    game.until("the result's buttons", [&] { return canTouch("_resultPop/_selectBtn"); });
-}
-
-void ChapterPlayer::tapWhenReady(std::string_view path) {
-    // A button that is still sliding in would be gone from under the finger by the time it is lifted.
-    std::optional<Rect> before;
-    game.until(std::string(path), [&] {
-        const auto now = canTouch(path) ? std::optional(game.get(path)->globalBounds()) : std::nullopt;
-        return std::exchange(before, now) == now && now;
-    });
-    game.tap(path);
+    game.until("the result's buttons", [&] { return game.canTouch("_resultPop/_selectBtn"); });
 }
 
 void ChapterPlayer::awaitPart(GameScene::Part part, const std::string& what) {
     game.until(what, [&] { return scene().part() == part; });
-}
-
-bool ChapterPlayer::canTouch(std::string_view path) const {
-    const auto object = game.find(path);
-    return object && game.touchPoint(*object);
 }
 
 }  // namespace tovaris

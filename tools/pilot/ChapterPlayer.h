@@ -58,15 +58,12 @@ public:
 
     /// Waits until the result overlay has finished and shows its buttons.
     void awaitResult();
-    /// Waits until the object at a path (see Driver::find) can be touched, and taps it.
-    void tapWhenReady(std::string_view path);
     void awaitPart(GameScene::Part part, const std::string& what);
 
 private:
     bool roomHas(std::string_view childName);
     void openView(std::string_view spot, std::string_view view);
     Point wrongPoint();
-    bool canTouch(std::string_view path) const;
 
     GameDriver& game;
 };

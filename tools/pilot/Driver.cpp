@@ -20,6 +20,8 @@ constexpr double FRAME_MILLISECONDS = 1000.0 / 30;
 // Buttons ignore a press within 100 ms of the last.
 constexpr int FRAMES_AFTER_TAP = 3;
 
+constexpr size_t MAX_CONSOLE_LINES = 10000;
+
 using Predicate = std::function<bool(const DisplayObject&)>;
 
 Point toScreen(Point onStage) {
@@ -72,6 +74,7 @@ Driver::Driver(RuntimeOptions options) : options_(std::move(options)) {
         options_.dataDir = tempDir_->path();
     }
     options_.console = [this, also = options_.console](const std::string& line) {
+        if (console_.size() == MAX_CONSOLE_LINES) console_.erase(console_.begin(), console_.begin() + MAX_CONSOLE_LINES / 2);
         console_.push_back(line);
         if (also) also(line);
     };
@@ -89,6 +92,7 @@ void Driver::resetRuntime() {
 
 void Driver::frames(int count) {
     for (int i = 0; i < count; ++i) {
+        if (beforeFrame) beforeFrame();
         runtime_->advance(FRAME_MILLISECONDS);
         if (afterFrame) afterFrame();
     }
@@ -104,6 +108,7 @@ void Driver::until(const std::string& what, const std::function<bool()>& conditi
     for (int frame = 0; !condition(); ++frame) {
         if (frame == maxFrames)
             throw std::runtime_error(fmt::format("waited {} frames for {}", maxFrames, what));
+        if (whileWaiting) whileWaiting();
         frames();
     }
 }
@@ -189,6 +194,31 @@ std::optional<Point> Driver::touchPoint(const DisplayObject& object) const {
         }
     }
     return std::nullopt;
+}
+
+bool Driver::canTouch(std::string_view path) const {
+    return findTouchable(path) != nullptr;
+}
+
+Ref<DisplayObject> Driver::findTouchable(std::string_view path) const {
+    return findIf([&](const DisplayObject& object) { return matches(object, path) && touchPoint(object); });
+}
+
+bool Driver::tryTap(std::string_view path) {
+    const auto object = findTouchable(path);
+    if (object) tap(*object);
+    return object != nullptr;
+}
+
+void Driver::tapWhenReady(std::string_view path) {
+    // A button that is still sliding in would be gone from under the finger by the time it is lifted.
+    std::optional<Rect> before;
+    until(std::string(path), [&] {
+        const auto object = findTouchable(path);
+        const auto now = object ? std::optional(object->globalBounds()) : std::nullopt;
+        return std::exchange(before, now) == now && now;
+    });
+    tryTap(path);
 }
 
 const BitmapData& Driver::screenshot() {

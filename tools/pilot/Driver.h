@@ -39,7 +39,7 @@ public:
 
     // Ends the runtime, without warning to the app, and starts a new one with the same folders.
     void resetRuntime();
-    // Every line of the debug console so far.
+    // The debug console; a long run keeps only its latest lines.
     const std::vector<std::string>& console() const { return console_; }
 
     // Lets that many thirtieths of a second pass.
@@ -47,8 +47,10 @@ public:
     void wait(double milliseconds);
     // Runs frames until the condition holds; throws, naming `what`, if it does not in time.
     void until(const std::string& what, const std::function<bool()>& condition, int maxFrames = 3000);
-    // Called after each frame.
+    std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
+    // Called for each frame that `until` waits; it may tap.
+    std::function<void()> whileWaiting;
 
     void press(Point at);
     void move(Point to);
@@ -58,6 +60,10 @@ public:
     // Taps a point at which the object really takes the touch.
     void tap(const DisplayObject& object);
     void tap(std::string_view path) { tap(*get(path)); }
+    // Taps the topmost object at the path that can be touched; false if there is none.
+    bool tryTap(std::string_view path);
+    // Waits until such an object has come to rest, and taps it.
+    void tapWhenReady(std::string_view path);
     void drag(Point from, Point to, int steps = 10);
     void type(std::string_view text);
     void suspend();
@@ -76,12 +82,15 @@ public:
     Ref<DisplayObject> findIf(const std::function<bool(const DisplayObject&)>& wanted) const;
     // A point at which a touch reaches the object or a descendant; none if it is covered, hidden or deaf.
     std::optional<Point> touchPoint(const DisplayObject& object) const;
+    bool canTouch(std::string_view path) const;
 
     // The whole screen, at one pixel a stage unit.
     const BitmapData& screenshot();
     void saveScreenshot(const std::filesystem::path& file);
 
 private:
+    Ref<DisplayObject> findTouchable(std::string_view path) const;
+
     std::unique_ptr<TempDir> tempDir_;
     RuntimeOptions options_;
     std::vector<std::string> console_;

@@ -2,6 +2,8 @@
 
 #include "Main.h"
 #include "platform/display/Stage.h"
+#include "system/Ad/AdManager.h"
+#include "system/scene/SceneBase.h"
 #include "system/scene/SceneController.h"
 
 namespace tovaris {
@@ -35,6 +37,26 @@ void GameDriver::restart() {
 
 void GameDriver::settle() {
     until("the curtain to open", [this] { return !main_->sceneController->isChanging(); });
+}
+
+DisplayObject* GameDriver::runningScene() {
+    return main_->sceneController->isChanging() ? nullptr : main_->sceneController->scene().get();
+}
+
+bool GameDriver::attendToInterruption() {
+    if (runtime().overlay().numChildren() > 0) {
+        if (tryTap("alertAllow") || tryTap("shareClose") || tryTap("adFinish")) return true;
+        if (canTouch("adClose")) return true;  // The video is still running.
+    }
+    const AdManager& ads = *main_->adManager;
+    if (ads._is_disp_interAdMC()) {
+        tryTap("interAdMC/close_btn");
+    } else if (ads._is_disp_jishaZengamen() || ads._is_disp_jishaWall()) {
+        tryTap("button_close");
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tovaris

@@ -24,8 +24,18 @@ public:
     void restart();
     // Runs frames until no scene change is under way.
     void settle();
+    // The running scene, if it is of this class.
+    template <class Scene>
+    Scene* sceneAs() {
+        return dynamic_cast<Scene*>(runningScene());
+    }
+    // Gets rid of a question, sheet or advertisement that covers the game, watching a video to its end.
+    // False if there is none.
+    bool attendToInterruption();
 
 private:
+    DisplayObject* runningScene();
+
     Ref<Main> main_;
 };
 

@@ -141,7 +141,7 @@ private:
     void playEndings() {
         player.enter(stageNo, Tables::STAT_STAGE_END);
         watchTalk("end", "stage_end", 2);
-        player.tapWhenReady("_afterPop/_kyominaiBtn");
+        game.tapWhenReady("_afterPop/_kyominaiBtn");
         watchResult("end");
 
         player.enter(stageNo, Tables::STAT_AFTER);

@@ -1,19 +1,60 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-#include "pilot/GameDriver.h"
+#include "pilot/Bench.h"
 #include "pilot/Look.h"
+#include "pilot/Monkey.h"
+#include "pilot/Playthrough.h"
+#include "server/DevServer.h"
 
 using namespace tovaris;
 
 namespace {
 
-void addDeviceOption(CLI::App& command, RuntimeOptions& options) {
-    command
-        .add_option_function<std::string>(
-            "--device", [&](const std::string& name) { options.device = DeviceProfile::named(name).value(); },
-            "The device to play on")
+struct Arguments {
+    RuntimeOptions options;
+    std::string tag;
+    std::filesystem::path folder;
+    int rooms = 0;
+    std::int64_t frames = 100'000;
+};
+
+void runLook(const Arguments& arguments) {
+    GameDriver game(arguments.options);
+    look(game, arguments.tag, arguments.folder);
+}
+
+// A phone earns its hints and after-stories by videos, which need the server.
+void withGame(RuntimeOptions options, const std::function<void(GameDriver&)>& use) {
+    std::optional<server::DevServer> server;
+    if (options.device != DeviceKind::desktop) options.server = server.emplace().address();
+    GameDriver game(options);
+    use(game);
+}
+
+void runPlay(const Arguments& arguments) {
+    withGame(arguments.options, [&](GameDriver& game) {
+        Playthrough playthrough(game, arguments.folder);
+        playthrough.run(arguments.rooms);
+        std::cout << playthrough.chaptersPlayed() << " chapters played\n";
+    });
+}
+
+void runBench(const Arguments& arguments) {
+    withGame(arguments.options, [&](GameDriver& game) { bench(game, arguments.rooms, std::cout); });
+}
+
+void runMonkey(const Arguments& arguments) {
+    std::cout << monkey(arguments.options, arguments.frames) << '\n';
+}
+
+CLI::App& addCommand(CLI::App& app, Arguments& arguments, const std::string& name, const std::string& help,
+                     void (*run)(const Arguments&)) {
+    const auto setDevice = [&](const std::string& device) { arguments.options.device = DeviceProfile::named(device).value(); };
+    CLI::App& command = *app.add_subcommand(name, help)->callback([&arguments, run] { run(arguments); });
+    command.add_option_function<std::string>("--device", setDevice, "The device to play on")
         ->check(CLI::IsMember({"desktop", "iphone", "ipad", "android"}));
+    return command;
 }
 
 }  // namespace
@@ -21,29 +62,24 @@ void addDeviceOption(CLI::App& command, RuntimeOptions& options) {
 int main(int argc, char** argv) try {
     CLI::App app("Plays Tovaris without a window, by pointer events alone.", "tovaris-pilot");
     app.require_subcommand(1);
-    RuntimeOptions options;
+    Arguments arguments;
 
-    std::string file;
-    auto* shot = app.add_subcommand("shot", "Start the game and save a picture of its first screen");
-    shot->add_option("FILE", file, "The PNG file to write")->required();
-    addDeviceOption(*shot, options);
-    shot->callback([&] {
-        GameDriver game(options);
-        game.settle();
-        game.saveScreenshot(file);
-    });
+    auto& lookAt = addCommand(app, arguments, "look", "Play one tenant and save what a player sees", runLook);
+    lookAt.add_option("TAG", arguments.tag, "The tenant, such as BABY")->required();
+    lookAt.add_option("DIR", arguments.folder, "The folder to write to")->required();
 
-    std::string tag;
-    std::string folder;
-    auto* lookAt =
-        app.add_subcommand("look", "Play one tenant and save what a player sees, with a contact sheet");
-    lookAt->add_option("TAG", tag, "The tenant, such as BABY")->required();
-    lookAt->add_option("DIR", folder, "The folder to write to")->required();
-    addDeviceOption(*lookAt, options);
-    lookAt->callback([&] {
-        GameDriver game(options);
-        look(game, tag, folder);
-    });
+    auto& play = addCommand(app, arguments, "play", "Play the game through from an empty save", runPlay);
+    play.add_option("--data-dir", arguments.options.dataDir, "Where to keep the save");
+    play.add_option("--shots", arguments.folder, "Save a picture of every screen and dialog in this folder");
+
+    auto& measure = addCommand(app, arguments, "bench", "Draw every frame of real play, and time it", runBench);
+    for (CLI::App* command : {&play, &measure}) {
+        command->add_option("--rooms", arguments.rooms, "How many flats; all by default")->check(CLI::PositiveNumber);
+    }
+
+    auto& mistreat = addCommand(app, arguments, "monkey", "Mistreat the game at random", runMonkey);
+    mistreat.add_option("--seed", arguments.options.seed, "The same seed gives the same run");
+    mistreat.add_option("--frames", arguments.frames, "For how long");
 
     CLI11_PARSE(app, argc, argv);
     return 0;

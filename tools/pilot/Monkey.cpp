@@ -1,0 +1,244 @@
+#include "pilot/Monkey.h"
+
+#include <fmt/format.h>
+
+#include <random>
+#include <stdexcept>
+
+#include "Main.h"
+#include "lib/Pro.h"
+#include "pilot/ChapterPlayer.h"
+#include "server/DevServer.h"
+
+namespace tovaris {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int BURSTS_PER_SAVE = 8;
+constexpr int STEPS_TO_A_RESULT = 3000;
+constexpr int FRAMES_BETWEEN_PICTURES = 97;
+constexpr std::int64_t MINUTE = 60'000;
+
+// What a player who wants to get on would tap, the most pressing first.
+constexpr std::string_view WAYS_ON[] = {"_close2Btn",
+                                        "_dialogMC/_closeBtn",
+                                        "_logPop/_closeBtn",
+                                        "_doNotKnowBtn",
+                                        "_turnDownBtn",
+                                        "_startBtn",
+                                        "_kaiwaHitAreaMC",
+                                        "_kyominaiBtn",
+                                        "_kaiwaWindowMC/_hitAreaMC",
+                                        "_kakudaiHintPop/_closeBtn",
+                                        "_chapter3MC/_hitAreaMC",
+                                        "_chapter2MC/_hitAreaMC",
+                                        "_chapter1MC/_hitAreaMC",
+                                        "_door4MC",
+                                        "_door3MC",
+                                        "_door2MC",
+                                        "_door1MC"};
+
+struct Tally {
+    std::int64_t frames = 0;
+    int results = 0;
+    int restarts = 0;
+    std::uint64_t digest = 0;  // of the pictures seen
+};
+
+// The life of one save.
+class Monkey {
+public:
+    Monkey(const RuntimeOptions& options, server::DevServer& devServer, Tally& total)
+        : random(options.seed), server(devServer), tally(total), game(options) {
+        game.afterFrame = [this] {
+            if (++tally.frames % FRAMES_BETWEEN_PICTURES != 0) return;
+            const BitmapData& picture = game.screenshot();
+            tally.digest = tally.digest * 31 + picture.pixelAt(below(picture.width()), below(picture.height()));
+        };
+        startFromSomeProgress();
+    }
+
+    void burst() {
+        disturbServer();
+        for (int actions = 20 + below(300); actions > 0; --actions) {
+            act();
+            checkProgress();
+        }
+        reachAResult();
+        checkProgress();
+    }
+
+private:
+    int below(int limit) { return static_cast<int>(random() % limit); }
+    Point anywhere() { return {below(880) - 120.0, below(1270) - 75.0}; }
+
+    void startFromSomeProgress() {
+        Pro& pro = *game.main().pro;
+        const int questions = game.main()._tables->getStageNum() * Tables::STAT_MAX;
+        const int cleared = below(4) == 0 ? 0 : std::min(below(questions + 10), questions);
+        for (int question = 0; question < cleared; ++question) {
+            const int stageNo = question / Tables::STAT_MAX + 1;
+            const int chapter = question % Tables::STAT_MAX + 1;
+            pro.setStageSelectNo(stageNo);
+            pro.setStatSelectNo(chapter);
+            pro.statClearProcess(stageNo, chapter);
+            pro.setOpFlg();
+        }
+        pro._loop();
+    }
+
+    void disturbServer() {
+        server.clearFaults();
+        const int mood = below(8);
+        if (mood < 2) return server.stop();
+        server.start();
+        if (mood == 2) server.setFault("/", server::Fault::slow(20ms));
+        if (mood == 3) server.setFault("/", server::Fault::cut());
+    }
+
+    void act() {
+        const int dice = below(200);
+        if (dice < 40) return game.tap(anywhere());
+        if (dice < 80) return tapSomeButton();
+        if (dice < 135) return stepOn();
+        if (dice < 150) return game.drag(anywhere(), anywhere(), 1 + below(8));
+        if (dice < 160) return doubleTap(anywhere());
+        if (dice < 168) return game.press(anywhere());  // The next action finds the finger still down.
+        if (dice < 190) return game.frames(below(60));
+        if (dice < 191) return game.frames(below(2400));  // long enough, at times, for the idle advertisement
+        if (dice < 197) return goAway();
+        if (dice < 199) return runtime().shiftCalendar((below(6000) - 3000) * MINUTE);
+        restart();
+    }
+
+    void doubleTap(Point at) {
+        for (int tap = 0; tap < 2; ++tap) {
+            game.press(at);
+            game.wait(below(3) * 20);
+            game.release(at);
+            game.wait(below(3) * 50);
+        }
+    }
+
+    // Random points seldom find the small buttons.
+    void tapSomeButton() {
+        std::vector<Point> points;
+        game.findIf([&](const DisplayObject& object) {
+            const std::string& name = object.name;
+            const bool isButton = name.ends_with("Btn") || name.ends_with("Button") || name.starts_with("ad") ||
+                                  name.starts_with("_weirdo") || name.ends_with("HitAreaMC");
+            if (const auto point = isButton ? game.touchPoint(object) : std::nullopt) points.push_back(*point);
+            return false;
+        });
+        if (points.empty()) return;
+        const Point point = points[below(static_cast<int>(points.size()))];
+        below(4) == 0 ? doubleTap(point) : game.tap(point);
+    }
+
+    void goAway() {
+        game.suspend();
+        game.frames(below(20));
+        if (below(4) == 0) game.tap(anywhere());
+        runtime().shiftCalendar(below(4) == 0 ? 20 * MINUTE : MINUTE);
+        game.resume();
+    }
+
+    void restart() {
+        ++tally.restarts;
+        if (below(2) == 0) return game.restart();
+        game.kill();
+        game.launch();
+        // Without warning, the last door or hint that was opened may be lost; a cleared chapter may not.
+        std::ranges::replace_if(progress, [](int step) { return step < Tables::STEP_CLEAR; }, 0);
+    }
+
+    void stepOn() {
+        if (game.attendToInterruption() || !game.sceneAs<DisplayObject>()) return game.frames(5);
+        for (const auto path : WAYS_ON) {
+            if (game.tryTap(path)) return game.frames(4);
+        }
+        if (auto* play = game.sceneAs<GameScene>()) {
+            if (play->part() == GameScene::Part::PART_TAP) stepTowardsTheAnswer();
+        } else if (!game.canTouch("_zukanBtn")) {
+            game.tryTap("_headerMC/_backBtn");
+        } else {
+            game.tryTap("_footerMC/_leftBtn");
+        }
+        game.frames(5);
+    }
+
+    void stepTowardsTheAnswer() {
+        ChapterPlayer player(game);
+        const Rect answer = player.answerArea();
+        const auto circle = game.find("decisionCircleMC");
+        const bool zoomIsShut = player.hasZoom() && !game.find("_kakudaiPop");
+        if (circle && !zoomIsShut && answer.contains(circle->position())) {
+            game.tryTap("decisionCircleButton");
+        } else if (circle) {
+            game.tap(circle->position());
+        } else if (zoomIsShut) {
+            game.tryTap("_kakudaiHitAreaMC");
+        } else {
+            game.tap(answer.centre());
+        }
+    }
+
+    // The proof that the player can go on: from wherever the game is, a chapter can be finished and left.
+    void reachAResult() {
+        for (int step = 0; !game.tryTap("_resultPop/_selectBtn"); ++step) {
+            if (step == STEPS_TO_A_RESULT) {
+                game.saveScreenshot("monkey-stuck.png");
+                throw std::runtime_error("the player cannot go on; see monkey-stuck.png");
+            }
+            stepOn();
+        }
+        ++tally.results;
+    }
+
+    void checkProgress() {
+        Pro& pro = *game.main().pro;
+        std::vector<int> now;
+        for (int stageNo = 1; stageNo <= game.main()._tables->getStageNum(); ++stageNo) {
+            for (int chapter = 1; chapter <= Tables::STAT_AFTER; ++chapter) {
+                const int hint = chapter <= Tables::HINT_MAX ? pro.getHintStat(stageNo, chapter) : 0;
+                for (const int step : {pro.getStatStep(stageNo, chapter), hint}) {
+                    if (now.size() < progress.size() && step < progress[now.size()]) {
+                        throw std::runtime_error(fmt::format("stage {} chapter {} went backwards", stageNo, chapter));
+                    }
+                    now.push_back(step);
+                }
+            }
+        }
+        progress = std::move(now);
+    }
+
+    std::mt19937_64 random;
+    server::DevServer& server;
+    Tally& tally;
+    GameDriver game;
+    std::vector<int> progress;  // each chapter's step and hint
+};
+
+}  // namespace
+
+std::string monkey(const RuntimeOptions& options, std::int64_t frames) {
+    server::DevServer server;
+    std::mt19937_64 seeds(options.seed);
+    RuntimeOptions life = options;
+    life.server = server.address();
+    Tally tally;
+    try {
+        while (tally.frames < frames) {
+            life.seed = seeds();
+            Monkey monkey(life, server, tally);
+            for (int burst = 0; burst < BURSTS_PER_SAVE && tally.frames < frames; ++burst) monkey.burst();
+        }
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("seed {}, frame {}: {}", options.seed, tally.frames, error.what()));
+    }
+    return fmt::format("{} frames survived, {} results reached, {} restarts, digest {:016x}", tally.frames,
+                       tally.results, tally.restarts, tally.digest);
+}
+
+}  // namespace tovaris

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/RuntimeOptions.h"
+
+namespace tovaris {
+
+// Mistreats the game at random for at least so many frames, from saves at any stage of progress and with the
+// server up, slow and down. Throws if the player cannot go on, or if progress goes backwards. Returns a line
+// about the run, which is the same whenever the seed and the device are.
+std::string monkey(const RuntimeOptions& options, std::int64_t frames);
+
+}  // namespace tovaris
