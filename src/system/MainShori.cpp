@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Main.h"
+#include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "loomkit/utility/Device.h"
 #include "platform/Runtime.h"
@@ -126,6 +127,7 @@ void MainShori::deactivate(bool fromSystem) {
 
     main->chudanFlg = true;
     keepAwake(false);
+    main->pro->_loop();  // The app may never resume, and some states of a scene do not save.
     setForDB(LAST_SUSPENSION, nowInSeconds(), true);
     suspendManagers();
     main->deactivateCallback();
