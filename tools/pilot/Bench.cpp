@@ -54,18 +54,20 @@ public:
         if (scenes.isChanging()) {
             longestOfChange = std::max(longestOfChange, milliseconds);
         } else if (longestOfChange > 0) {
-            starts[kindOf(scenes.scene().get())].push_back(static_cast<float>(std::exchange(longestOfChange, 0)));
+            starts[kindOf(scenes.scene().get())].push_back(
+                static_cast<float>(std::exchange(longestOfChange, 0)));
         }
     }
 
     void print(std::ostream& out) const {
-        fmt::print(out, "{} frames: median {:.2f} ms, 99th percentile {:.2f} ms, {} over {:.0f} ms\n", all.size(),
-                   percentile(all, 0.5), percentile(all, 0.99),
+        fmt::print(out, "{} frames: median {:.2f} ms, 99th percentile {:.2f} ms, {} over {:.0f} ms\n",
+                   all.size(), percentile(all, 0.5), percentile(all, 0.99),
                    std::ranges::count_if(all, [](float time) { return time > FRAME_BUDGET; }), FRAME_BUDGET);
         for (const auto& [time, where] : worst) fmt::print(out, "  {:6.1f} ms  {}\n", time, where);
         out << "Longest frame of a scene change:\n";
         for (const auto& [scene, times] : starts) {
-            fmt::print(out, "  {}: median {:.1f} ms, worst {:.1f} ms\n", scene, percentile(times, 0.5), percentile(times, 1));
+            fmt::print(out, "  {}: median {:.1f} ms, worst {:.1f} ms\n", scene, percentile(times, 0.5),
+                       percentile(times, 1));
         }
     }
 
@@ -85,14 +87,15 @@ void bench(GameDriver& game, int rooms, std::ostream& out) {
     game.beforeFrame = [&] { start = Clock::now(); };
     game.afterFrame = [&] {
         game.screenshot();
-        times.add(std::chrono::duration<double, std::milli>(Clock::now() - start).count(), *game.main().sceneController,
-                  playthrough.whereabouts());
+        times.add(std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
+                  *game.main().sceneController, playthrough.whereabouts());
     };
     playthrough.run(rooms);
     times.print(out);
     fmt::print(out, "Peak memory: {} MB\n", memory("VmHWM:"));
 
-    // The restart that ends a playthrough empties the caches, so growth shows only from one replay to the next.
+    // The restart that ends a playthrough empties the caches, so growth shows only from one replay to the
+    // next.
     const int flats = playthrough.chaptersPlayed() / Tables::STAT_AFTER;
     game.afterFrame = [&] { game.screenshot(); };
     for (const char* round : {"one replay", "two replays"}) {

@@ -74,7 +74,8 @@ Driver::Driver(RuntimeOptions options) : options_(std::move(options)) {
         options_.dataDir = tempDir_->path();
     }
     options_.console = [this, also = options_.console](const std::string& line) {
-        if (console_.size() == MAX_CONSOLE_LINES) console_.erase(console_.begin(), console_.begin() + MAX_CONSOLE_LINES / 2);
+        if (console_.size() == MAX_CONSOLE_LINES)
+            console_.erase(console_.begin(), console_.begin() + MAX_CONSOLE_LINES / 2);
         console_.push_back(line);
         if (also) also(line);
     };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 
@@ -54,7 +55,8 @@ public:
         game.afterFrame = [this] {
             if (++tally.frames % FRAMES_BETWEEN_PICTURES != 0) return;
             const BitmapData& picture = game.screenshot();
-            tally.digest = tally.digest * 31 + picture.pixelAt(below(picture.width()), below(picture.height()));
+            tally.digest =
+                tally.digest * 31 + picture.pixelAt(below(picture.width()), below(picture.height()));
         };
         startFromSomeProgress();
     }
@@ -126,9 +128,11 @@ private:
         std::vector<Point> points;
         game.findIf([&](const DisplayObject& object) {
             const std::string& name = object.name;
-            const bool isButton = name.ends_with("Btn") || name.ends_with("Button") || name.starts_with("ad") ||
-                                  name.starts_with("_weirdo") || name.ends_with("HitAreaMC");
-            if (const auto point = isButton ? game.touchPoint(object) : std::nullopt) points.push_back(*point);
+            const bool isButton = name.ends_with("Btn") || name.ends_with("Button") ||
+                                  name.starts_with("ad") || name.starts_with("_weirdo") ||
+                                  name.ends_with("HitAreaMC");
+            if (const auto point = isButton ? game.touchPoint(object) : std::nullopt)
+                points.push_back(*point);
             return false;
         });
         if (points.empty()) return;
@@ -150,7 +154,8 @@ private:
         game.kill();
         game.launch();
         // Without warning, the last door or hint that was opened may be lost; a cleared chapter may not.
-        std::ranges::replace_if(progress, [](int step) { return step < Tables::STEP_CLEAR; }, 0);
+        std::ranges::replace_if(
+            progress, [](int step) { return step < Tables::STEP_CLEAR; }, 0);
     }
 
     void stepOn() {
@@ -204,7 +209,8 @@ private:
                 const int hint = chapter <= Tables::HINT_MAX ? pro.getHintStat(stageNo, chapter) : 0;
                 for (const int step : {pro.getStatStep(stageNo, chapter), hint}) {
                     if (now.size() < progress.size() && step < progress[now.size()]) {
-                        throw std::runtime_error(fmt::format("stage {} chapter {} went backwards", stageNo, chapter));
+                        throw std::runtime_error(
+                            fmt::format("stage {} chapter {} went backwards", stageNo, chapter));
                     }
                     now.push_back(step);
                 }
@@ -235,7 +241,8 @@ std::string monkey(const RuntimeOptions& options, std::int64_t frames) {
             for (int burst = 0; burst < BURSTS_PER_SAVE && tally.frames < frames; ++burst) monkey.burst();
         }
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("seed {}, frame {}: {}", options.seed, tally.frames, error.what()));
+        throw std::runtime_error(
+            fmt::format("seed {}, frame {}: {}", options.seed, tally.frames, error.what()));
     }
     return fmt::format("{} frames survived, {} results reached, {} restarts, digest {:016x}", tally.frames,
                        tally.results, tally.restarts, tally.digest);

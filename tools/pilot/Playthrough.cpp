@@ -79,7 +79,8 @@ void Playthrough::playFlat(int stageNo) {
         where = fmt::format("{} chapter {}", tag, chapter);
         if (chapters == 0) tourFirstQuestion();
         player.readTalk();
-        if (game.main().pro->getStageSelectNo() != stageNo || game.main().pro->getStageSelectStat() != chapter) {
+        if (game.main().pro->getStageSelectNo() != stageNo ||
+            game.main().pro->getStageSelectStat() != chapter) {
             throw std::runtime_error("another chapter is running");
         }
         if (chapter <= Tables::STAT_MAX) {

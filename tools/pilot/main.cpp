@@ -50,7 +50,9 @@ void runMonkey(const Arguments& arguments) {
 
 CLI::App& addCommand(CLI::App& app, Arguments& arguments, const std::string& name, const std::string& help,
                      void (*run)(const Arguments&)) {
-    const auto setDevice = [&](const std::string& device) { arguments.options.device = DeviceProfile::named(device).value(); };
+    const auto setDevice = [&](const std::string& device) {
+        arguments.options.device = DeviceProfile::named(device).value();
+    };
     CLI::App& command = *app.add_subcommand(name, help)->callback([&arguments, run] { run(arguments); });
     command.add_option_function<std::string>("--device", setDevice, "The device to play on")
         ->check(CLI::IsMember({"desktop", "iphone", "ipad", "android"}));
@@ -72,9 +74,11 @@ int main(int argc, char** argv) try {
     play.add_option("--data-dir", arguments.options.dataDir, "Where to keep the save");
     play.add_option("--shots", arguments.folder, "Save a picture of every screen and dialog in this folder");
 
-    auto& measure = addCommand(app, arguments, "bench", "Draw every frame of real play, and time it", runBench);
+    auto& measure =
+        addCommand(app, arguments, "bench", "Draw every frame of real play, and time it", runBench);
     for (CLI::App* command : {&play, &measure}) {
-        command->add_option("--rooms", arguments.rooms, "How many flats; all by default")->check(CLI::PositiveNumber);
+        command->add_option("--rooms", arguments.rooms, "How many flats; all by default")
+            ->check(CLI::PositiveNumber);
     }
 
     auto& mistreat = addCommand(app, arguments, "monkey", "Mistreat the game at random", runMonkey);
