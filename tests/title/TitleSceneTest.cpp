@@ -4,10 +4,14 @@
 #include "OpScene.h"
 #include "SelectScene.h"
 #include "TitleScene.h"
+#include "Zengamen.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "pilot/GameDriver.h"
 #include "pop/LineAtPop.h"
+#include "support/ServedGame.h"
+#include "system/Ad/AdManager.h"
+#include "system/scene/SceneController.h"
 
 namespace tovaris {
 namespace {
@@ -59,6 +63,31 @@ TEST(TitleScene, OpensThePrivacyPolicyAndTheInvitationAndGoesOnWaiting) {
     game.tap("_startBtn");
     game.settle();
     EXPECT_TRUE(game.findOfType<OpScene>());
+}
+
+TEST(TitleScene, ShowsTheMakersAdOncePerRunAndTakesNoButtonUnderIt) {
+    ServedGame served(DeviceKind::desktop);
+    GameDriver& game = served.game;
+    game.launch();
+    game.settle();
+    game.wait(1000);
+    ASSERT_TRUE(served.ads()._is_disp_jishaZengamen());
+
+    // With the ad's panel out of the way, only the title's own state keeps the tap out.
+    const auto panel = game.findOfType<Zengamen>();
+    panel->visible = game.get("WebView")->visible = false;
+    game.tap("_startBtn");
+    panel->visible = true;
+    game.tap("button_close");
+    game.frames(5);
+    EXPECT_FALSE(game.main().sceneController->isChanging());
+
+    game.tap("_startBtn");
+    game.settle();
+    EXPECT_TRUE(game.findOfType<OpScene>());
+    game.main().sceneController->toScene<TitleScene>();
+    game.settle();
+    EXPECT_EQ(served.ads().zengamenCnt, 1);
 }
 
 }  // namespace
