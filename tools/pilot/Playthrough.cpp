@@ -168,7 +168,7 @@ void Playthrough::turnToFloor(int page) {
     for (int turns = 0; footer->getPageNo() != page; ++turns) {
         if (turns > footer->getPageMax()) throw std::runtime_error("the pages do not turn");
         game.tapWhenReady(footer->getPageNo() < page ? "_footerMC/_rightBtn" : "_footerMC/_leftBtn");
-        awaitSelect();
+        if (game.sceneAs<SelectScene>()) awaitSelect();
     }
 }
 
@@ -182,11 +182,10 @@ void Playthrough::enterFromSelect(int stageNo) {
 
 void Playthrough::readPictureBook(int rooms) {
     where = "the picture book";
-    turnToFloor(1);
     game.tapWhenReady("_zukanBtn");
     game.settle();
     for (int stageNo = 1; stageNo <= rooms; ++stageNo) {
-        if (stageNo > 1 && slotOnFloor(stageNo) == 1) game.tapWhenReady("_footerMC/_rightBtn");
+        turnToFloor(Pro::checkApplicablePageNo(stageNo));
         game.frames(DIALOG_FRAMES);
         shoot("picture-book");
         // Only the card of a tenant whose after-story was seen can be touched.

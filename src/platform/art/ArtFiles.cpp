@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/Files.h"
+#include "platform/PixelBuffer.h"
 #include "platform/art/ArtFormat.h"
 
 namespace tovaris {
@@ -29,7 +30,7 @@ std::vector<std::uint32_t> decodeWithMargins(std::string_view bytes, const art::
     auto painted = art::decodePixels(bytes);
     if (stored.width == ref.width && stored.height == ref.height) return painted;
 
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(ref.width) * ref.height);
+    auto pixels = filledPixels(static_cast<std::size_t>(ref.width) * ref.height);
     for (int row = 0; row < stored.height; ++row)
         std::copy_n(painted.begin() + row * stored.width, stored.width,
                     pixels.begin() + (key.topMargin + row) * ref.width + key.leftMargin);

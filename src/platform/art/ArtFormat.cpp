@@ -9,6 +9,8 @@
 #include <tuple>
 #include <type_traits>
 
+#include "platform/PixelBuffer.h"
+
 namespace tovaris::art {
 namespace {
 
@@ -181,7 +183,7 @@ std::vector<std::uint32_t> decodePixels(std::string_view bytes) {
     const auto count = static_cast<std::size_t>(header.width) * static_cast<std::size_t>(header.height);
     const auto size = count * sizeof(std::uint32_t);
     if (ZSTD_getFrameContentSize(packed.data(), packed.size()) != size) throw std::runtime_error("damaged");
-    std::vector<std::uint32_t> pixels(count);
+    auto pixels = filledPixels(count);
     if (ZSTD_decompress(pixels.data(), size, packed.data(), packed.size()) != size)
         throw std::runtime_error("damaged");
     return pixels;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "platform/PixelBuffer.h"
 #include "platform/Runtime.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/render/Canvas.h"
@@ -30,7 +31,7 @@ size_t indexOf(double x, double y, int width) {
 BitmapData::BitmapData(int width, int height, std::uint32_t fill)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      pixels_(static_cast<size_t>(width_) * height_, fill),
+      pixels_(filledPixels(static_cast<size_t>(width_) * height_, fill)),
       stamp_(nextSerial()) {}
 
 BitmapData::BitmapData(int width, int height, std::function<Pixels()> source)
