@@ -20,7 +20,7 @@ constexpr std::int64_t DOUBLE_TAP_MS = 100;
 /// Lays an unseen rectangle of the button's size over it, so that gaps in its art take touches too.
 Ref<Sprite> addHitClip(Sprite& button, double shareAboveOrigin) {
     const Rect size = button.bounds();
-    const auto hitClip = button.addNew<Sprite>();
+    auto hitClip = button.addNew<Sprite>();
     hitClip->alpha = 0;
     Tutility::toEnabled(*hitClip, false);
 
@@ -127,7 +127,7 @@ void ButtonManager::rollOut(const Sprite& buttonMC) {
     if (const auto button = find(buttonMC)) button->endPress();
 }
 
-void ButtonManager::changeSoundEfect(const Sprite& buttonMC, std::optional<std::string> se) {
+void ButtonManager::changeSoundEfect(const Sprite& buttonMC, const std::optional<std::string>& se) {
     if (const auto button = find(buttonMC)) button->sound = se.value_or(standardSeStr);
 }
 

@@ -31,7 +31,7 @@ public:
                                     int key = NO_KEY);
 
     /// Without a name: the standard sound. The empty name is silence.
-    void changeSoundEfect(const Sprite& buttonMC, std::optional<std::string> se = std::nullopt);
+    void changeSoundEfect(const Sprite& buttonMC, const std::optional<std::string>& se = std::nullopt);
     void setStandardSeStr(std::string str) { standardSeStr = std::move(str); }
     /// The length in milliseconds of the last accepted press; 0 while it lasts.
     std::optional<std::int64_t> getTimeSa(const Sprite& buttonMC) const;

@@ -64,8 +64,8 @@ bool VideoOffers::afterPopLoop() {
     return std::exchange(afterPop->kininaranaiFlg, 0);
 }
 
-void VideoOffers::playVideo(const std::string& tag, std::function<void(bool)> setResponsive,
-                            std::function<void()> reward) {
+void VideoOffers::playVideo(const std::string& tag, const std::function<void(bool)>& setResponsive,
+                            const std::function<void()>& reward) {
     if (Device::isWindows() || main->pro->TEST_MODE > 0) return reward();
     if (!main->adManager->isReadyRewardedAd()) return noAdPop->_open();
 

@@ -34,8 +34,8 @@ public:
 
 private:
     /// `setResponsive` keeps the offer from being pressed while its video plays.
-    void playVideo(const std::string& tag, std::function<void(bool)> setResponsive,
-                   std::function<void()> reward);
+    void playVideo(const std::string& tag, const std::function<void(bool)>& setResponsive,
+                   const std::function<void()>& reward);
 
     Main* main;
     MovieClip& owner;

@@ -13,7 +13,7 @@ void SystemBaseClass::exit() {
     main = nullptr;
 }
 
-Value SystemBaseClass::getFromDB(std::string_view key, Value defaultValue) const {
+Value SystemBaseClass::getFromDB(std::string_view key, const Value& defaultValue) const {
     const Value& stored = main->so->data[key];
     return stored.isNone() ? defaultValue : stored;
 }

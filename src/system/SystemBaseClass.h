@@ -17,7 +17,7 @@ public:
 
 protected:
     /// The stored value, or `defaultValue` when the key holds nothing.
-    Value getFromDB(std::string_view key, Value defaultValue = {}) const;
+    Value getFromDB(std::string_view key, const Value& defaultValue = {}) const;
     void setForDB(std::string_view key, Value value, bool flush = false);
     void flushDB();
 

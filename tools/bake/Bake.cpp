@@ -39,7 +39,7 @@ void bakeDrawnTenants(Bakery& bakery, const std::vector<Tenant>& tenants) {
     Jobs jobs;
     // Step by step rather than tenant by tenant: a room's chapters share layers, and would wait for each
     // other.
-    const auto forEachTenant = [&](std::function<void(const Tenant&)> step) {
+    const auto forEachTenant = [&](const std::function<void(const Tenant&)>& step) {
         for (const auto& tenant : tenants)
             if (tenant.drawn) jobs.push_back([step, &tenant] { step(tenant); });
     };

@@ -81,6 +81,7 @@ int waitForSignal(const sigset_t& signals) {
 
 pid_t spawn(std::vector<std::string> command) {
     std::vector<char*> words;
+    words.reserve(command.size());
     for (std::string& word : command) words.push_back(word.data());
     words.push_back(nullptr);
 

@@ -33,7 +33,7 @@ Ref<TextField> addLine(Sprite& parent, const Rect& area, std::uint32_t color, st
     format.font = extensionSupport::manufacturerContains("Windows") ? "游ゴシック" : "游ゴシック体";
     format.color = color;
     format.align = TextAlign::center;
-    const auto line = parent.addNew<TextField>(area.width, area.height, format);
+    auto line = parent.addNew<TextField>(area.width, area.height, format);
     line->moveTo({area.x, area.y});
     line->centredVertically = true;
     line->mouseEnabled = false;

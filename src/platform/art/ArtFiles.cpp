@@ -44,7 +44,7 @@ struct ArtFiles::Index {
     art::Index names;
 };
 
-ArtFiles::ArtFiles(std::filesystem::path artFolder)
+ArtFiles::ArtFiles(const std::filesystem::path& artFolder)
     : index_(new Index{artFolder, decodeFile(artFolder / art::INDEX_FILE, art::decodeIndex)}) {}
 
 ArtFiles::~ArtFiles() = default;

@@ -12,7 +12,7 @@ namespace tovaris {
 // Reads the files that the baker wrote. Damaged or missing files throw std::runtime_error, naming the file.
 class ArtFiles {
 public:
-    explicit ArtFiles(std::filesystem::path artFolder);
+    explicit ArtFiles(const std::filesystem::path& artFolder);
     ~ArtFiles();
 
     // None for a name that the library lacks.

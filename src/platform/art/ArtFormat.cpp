@@ -54,7 +54,7 @@ public:
             put(static_cast<std::uint32_t>(value.size()));
             for (const auto& item : value) put(item);
         } else {
-            std::apply([this](const auto&... member) { (put(member), ...); }, members(value));
+            std::apply([this](const auto&... member) { (this->put(member), ...); }, members(value));
         }
     }
     template <class Key, class Value>
@@ -65,7 +65,7 @@ public:
     template <class... Kinds>
     void put(const std::variant<Kinds...>& value) {
         put(static_cast<std::uint8_t>(value.index()));
-        std::visit([this](const auto& held) { put(held); }, value);
+        std::visit([this](const auto& held) { this->put(held); }, value);
     }
     void put(const std::optional<Rect>& rect) {
         put(rect.has_value());
@@ -95,7 +95,7 @@ private:
         if constexpr (std::is_scalar_v<T>) {
             std::memcpy(&value, take(sizeof value).data(), sizeof value);
         } else {
-            std::apply([this](auto&... member) { (get(member), ...); }, members(value));
+            std::apply([this](auto&... member) { (this->get(member), ...); }, members(value));
         }
     }
     void get(bool& value) { value = read<std::uint8_t>() != 0; }

@@ -4,12 +4,12 @@
 
 namespace tovaris {
 
-ArtLibrary::ArtLibrary(std::filesystem::path artFolder) {
-    addFolder(std::move(artFolder));
+ArtLibrary::ArtLibrary(const std::filesystem::path& artFolder) {
+    addFolder(artFolder);
 }
 
-void ArtLibrary::addFolder(std::filesystem::path artFolder) {
-    folders_.insert(folders_.begin(), std::make_shared<ArtFiles>(std::move(artFolder)));
+void ArtLibrary::addFolder(const std::filesystem::path& artFolder) {
+    folders_.insert(folders_.begin(), std::make_shared<ArtFiles>(artFolder));
     symbols_.clear();
 }
 

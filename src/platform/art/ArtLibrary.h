@@ -14,7 +14,7 @@ namespace tovaris {
 // The shipped art by name. Images are decoded when first drawn.
 class ArtLibrary {
 public:
-    explicit ArtLibrary(std::filesystem::path artFolder);
+    explicit ArtLibrary(const std::filesystem::path& artFolder);
 
     // None for a name that the library lacks.
     std::shared_ptr<const Symbol> symbol(std::string_view name);
@@ -24,7 +24,7 @@ public:
     Ref<BitmapData> picture(const PixelsRef& ref);
 
     // Lays another folder of baked art, or a symbol or image made in code, over the library. For fixtures.
-    void addFolder(std::filesystem::path artFolder);
+    void addFolder(const std::filesystem::path& artFolder);
     void addSymbol(Symbol symbol);
     void addImage(std::string name, BitmapData image);
 

@@ -48,7 +48,7 @@ void NativeScreen::onTap(std::string_view button, std::function<void()> action) 
 }
 
 void PermissionAlert::ask(std::string_view title, std::string_view message,
-                          std::function<void(bool)> answer) {
+                          const std::function<void(bool)>& answer) {
     if (screen_) return;
     screen_ = std::make_unique<NativeScreen>("native/Alert", 0.55);
     screen_->drawing().textField("title")->setText(title);

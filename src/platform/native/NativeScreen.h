@@ -34,7 +34,8 @@ private:
 class PermissionAlert {
 public:
     // Does nothing while an earlier question is still open.
-    void ask(std::string_view title, std::string_view message, std::function<void(bool allowed)> answer);
+    void ask(std::string_view title, std::string_view message,
+             const std::function<void(bool allowed)>& answer);
 
 private:
     std::unique_ptr<NativeScreen> screen_;

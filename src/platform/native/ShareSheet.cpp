@@ -13,7 +13,7 @@
 namespace tovaris {
 
 void ShareSheet::open(const std::string& message, const Ref<BitmapData>& image, const std::string& url) {
-    const files::Path file = image ? save(*image) : files::Path();
+    files::Path file = image ? save(*image) : files::Path();
     const std::string text = url.empty() ? message : message + "\n" + url;
     runtime_.desktop().setClipboardText(text);
 
@@ -29,9 +29,9 @@ void ShareSheet::open(const std::string& message, const Ref<BitmapData>& image, 
 
 files::Path ShareSheet::save(const BitmapData& image) const {
     const LocalTime t = runtime_.localTime();
-    const files::Path file = runtime_.options().dataDir / "share" /
-                             fmt::format("tovaris-{}{:02}{:02}-{:02}{:02}{:02}.png", t.year, t.month, t.day,
-                                         t.hour, t.minute, t.second);
+    files::Path file = runtime_.options().dataDir / "share" /
+                       fmt::format("tovaris-{}{:02}{:02}-{:02}{:02}{:02}.png", t.year, t.month, t.day, t.hour,
+                                   t.minute, t.second);
     if (!files::write(file, image.encodePng(), files::Durability::Cached)) {
         throw std::runtime_error("Cannot write " + file.string());
     }

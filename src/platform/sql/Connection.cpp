@@ -137,7 +137,7 @@ bool replaceDatabase(const files::Path& from, const files::Path& to, files::Dura
     if (!bytes) return false;
     // A journal of the old file would be played into the new one, so it must go before the new one arrives.
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        if (!files::remove(files::Path(to) += suffix)) return false;
+        if (!files::remove(to.string() + suffix)) return false;
     }
     return files::write(to, *bytes, durability);
 }

@@ -30,7 +30,7 @@ constexpr int MIN_VIEWPORT_WIDTH = 200;
 constexpr int MAX_VIEWPORT_WIDTH = 2000;
 constexpr int MAX_FONT_SIZE = 500;
 
-std::uint32_t argb(lh::web_color color) {
+std::uint32_t argb(const lh::web_color& color) {
     return static_cast<std::uint32_t>(color.alpha) << 24 | color.red << 16 | color.green << 8 | color.blue;
 }
 

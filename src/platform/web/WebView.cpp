@@ -97,7 +97,7 @@ void WebView::scrollTo(double offset) {
 }
 
 void WebView::listenToPointer() {
-    const auto listen = [this](PointerEventType type, std::function<void(Point)> handle) {
+    const auto listen = [this](PointerEventType type, const std::function<void(Point)>& handle) {
         pointerListeners_.push_back(
             frame_->on(type, [handle](const PointerEvent& event) { handle(event.local); }));
     };

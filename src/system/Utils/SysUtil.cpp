@@ -50,8 +50,8 @@ void SysUtil::openUrl(const std::string& url) {
     MyUtil::webOpen(url);
 }
 
-void SysUtil::openShare(const std::string& message, Ref<BitmapData> image, const std::string& link) {
-    MainShori::instance()->share->shareStrImage(message, std::move(image), link);
+void SysUtil::openShare(const std::string& message, const Ref<BitmapData>& image, const std::string& link) {
+    MainShori::instance()->share->shareStrImage(message, image, link);
 }
 
 void SysUtil::initLocalNotification(bool showWhileActive) {

@@ -24,7 +24,7 @@ public:
     static void openContact();
     static void openUrl(const std::string& url);
     /// The app is suspended while the share sheet is open.
-    static void openShare(const std::string& message, Ref<BitmapData> image = nullptr,
+    static void openShare(const std::string& message, const Ref<BitmapData>& image = nullptr,
                           const std::string& link = {});
 
     static void initLocalNotification(bool showWhileActive = false);

@@ -66,6 +66,7 @@ void MyAnalytics::onDeactivate() {
     if (currentSendingEvent) waitingQueue.push_front(*std::exchange(currentSendingEvent, std::nullopt));
 
     std::vector<std::string> entries;
+    entries.reserve(waitingQueue.size());
     for (const MyAnalyticsEvent& event : waitingQueue) entries.push_back(event.toString());
     setForDB(WAITING_KEY, fmt::format("{}", fmt::join(entries, ",")), true);
 }

@@ -69,7 +69,8 @@ void DataIkouPop::open() {
 }
 
 void DataIkouPop::bindButtons() {
-    const auto button = [this](const Ref<MovieClip>& owner, const char* child, std::function<void()> action) {
+    const auto button = [this](const Ref<MovieClip>& owner, const char* child,
+                               const std::function<void()>& action) {
         main.myClickManager->addEventListener(*owner->clip(child),
                                               [action](const PointerEvent&) { action(); });
     };

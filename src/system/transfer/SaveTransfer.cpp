@@ -32,14 +32,14 @@ FormFields fieldsOf(const SaveTransfer::Codes& codes, const std::string& saveByt
 SaveTransfer::SaveTransfer(MySqlLite& saveStore) : store(saveStore), http(settings::API_HOST) {}
 
 void SaveTransfer::request(const char* path, const FormFields& parameters,
-                           std::function<void(MyHTTP::Record*)> onReply) {
+                           const std::function<void(MyHTTP::Record*)>& onReply) {
     const bool sent = http._request(path, parameters, [onReply](MyHTTP::Record record) {
         onReply(record["as_stat"] == "1" && record["res_stat"] == "ok" ? &record : nullptr);
     });
     if (!sent) onReply(nullptr);
 }
 
-void SaveTransfer::send(SendAnswer answer) {
+void SaveTransfer::send(const SendAnswer& answer) {
     if (http.is_setuzokuchu()) return answer(0, "", "");
     storeCodes({});
     request("ikou_ver2/get_savekey.php?", {{"app_id", std::to_string(Main::appID)}, {"kq_user_id", userId()}},
@@ -75,12 +75,12 @@ void SaveTransfer::upload(const Codes& codes, const SendAnswer& answer) {
     });
 }
 
-void SaveTransfer::cancel(const Codes& codes, Answer answer) {
+void SaveTransfer::cancel(const Codes& codes, const Answer& answer) {
     request("ikou_ver2/save_can.php?", fieldsOf(codes),
             [answer](MyHTTP::Record* reply) { answer(reply ? 1 : 0); });
 }
 
-void SaveTransfer::receive(const Codes& codes, Answer answer) {
+void SaveTransfer::receive(const Codes& codes, const Answer& answer) {
     request("ikou_ver2/save_get.php", fieldsOf(codes), [this, answer](MyHTTP::Record* reply) {
         reply ? confirmDownload(codesOf(*reply), (*reply)["jsonStr"], answer) : answer(0);
     });

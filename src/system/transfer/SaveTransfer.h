@@ -23,16 +23,16 @@ public:
 
     explicit SaveTransfer(MySqlLite& saveStore);
 
-    void send(SendAnswer answer);
-    void cancel(const Codes& codes, Answer answer);
+    void send(const SendAnswer& answer);
+    void cancel(const Codes& codes, const Answer& answer);
     /// The save is replaced in one step, and only by a file that has passed every check; a failed receive
     /// leaves it as it was.
-    void receive(const Codes& codes, Answer answer);
+    void receive(const Codes& codes, const Answer& answer);
 
 private:
     /// The reply is null unless the server accepted the request.
     void request(const char* path, const FormFields& parameters,
-                 std::function<void(MyHTTP::Record*)> onReply);
+                 const std::function<void(MyHTTP::Record*)>& onReply);
 
     std::string userId();
     bool storeCodes(const Codes& codes);

@@ -62,6 +62,7 @@ std::string scenarioTable(const std::vector<const Tenant*>& tenants) {
 
 void writeTables(const std::vector<Tenant>& tenants, const std::filesystem::path& folder) {
     std::vector<const Tenant*> bySlot;
+    bySlot.reserve(tenants.size());
     for (const auto& tenant : tenants) bySlot.push_back(&tenant);
     std::ranges::sort(bySlot, {}, &Tenant::slot);
     writeOutput(folder / "stageData.txt", stageTable(tenants));

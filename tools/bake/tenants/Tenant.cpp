@@ -49,14 +49,14 @@ public:
     }
 
     Wording lines(const std::string& path) const {
-        const Wording wording{std::string(trimmed(get<std::string>(path))), place(path)};
+        Wording wording{std::string(trimmed(get<std::string>(path))), place(path)};
         require(!wording.text.empty(), path, "a text that is not empty");
         return wording;
     }
 
     // A text that goes into a cell of a table.
     Wording cell(const std::string& path) const {
-        const auto wording = lines(path);
+        auto wording = lines(path);
         require(wording.text.find_first_of("\t\r\n") == std::string::npos, path, "one line without tabs");
         return wording;
     }
@@ -105,10 +105,10 @@ void readPlates(const Settings& settings, Tenant& tenant, Faults& faults) {
 
 Shot readShot(const Settings& settings, const std::string& path) {
     if (!settings.has(path)) throw Fault(settings.place("pictures"), path + " is missing");
-    const Shot shot{settings.get<int>(path + ".portrait"),
-                    {settings.get<double>(path + ".face[0]"), settings.get<double>(path + ".face[1]")},
-                    settings.has(path + ".size") ? settings.get<double>(path + ".size") : USUAL_SHOT_SIZE,
-                    settings.place(path)};
+    Shot shot{settings.get<int>(path + ".portrait"),
+              {settings.get<double>(path + ".face[0]"), settings.get<double>(path + ".face[1]")},
+              settings.has(path + ".size") ? settings.get<double>(path + ".size") : USUAL_SHOT_SIZE,
+              settings.place(path)};
     settings.require(shot.size >= 100 && shot.size <= 640, path + ".size", "from 100 to 640");
     return shot;
 }
