@@ -67,8 +67,8 @@ void Playthrough::passTitleAndOpening() {
     for (int taps = 0; game.sceneAs<OpScene>(); ++taps) {
         if (taps == 200) throw std::runtime_error("it does not end");
         game.until("the screen to be free", [&] { return !game.attendToInterruption(); });
-        game.frames(2 * DIALOG_FRAMES);
-        if (taps % 2 == 0 && game.sceneAs<OpScene>()) shoot(fmt::format("opening-{:02}", taps / 2 + 1));
+        game.frames(4 * DIALOG_FRAMES);
+        if (game.sceneAs<OpScene>()) shoot(fmt::format("opening-{:02}", taps + 1));
         game.tryTap("_kaiwaHitAreaMC");
     }
 }
