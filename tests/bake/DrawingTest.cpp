@@ -41,8 +41,8 @@ TEST_F(DrawingTest, SplitsADrawingIntoLayersAndPlacedChildren) {
     const auto& bulb = inner(*panel, "_lampMC").children.at(0);
     const auto pixels = std::get<PictureArt>(bulb.art).pixels;
     EXPECT_EQ(bulb.position, (Point{-20, -10}));
-    EXPECT_EQ(pixels.width, 40);
-    EXPECT_EQ(pixelAt(pixels, 20, 20), 0xff0000ff);
+    EXPECT_THAT(pixels, FieldsAre(_, 40, 20)) << "cropped to the clip";
+    EXPECT_EQ(pixelAt(pixels, 20, 15), 0xff0000ff);
 
     EXPECT_EQ(child(*panel, "_hitMC").position, (Point{110, 210}));
     EXPECT_THAT(std::get<SolidArt>(inner(*panel, "_hitMC").children.at(0).art),

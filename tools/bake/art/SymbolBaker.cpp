@@ -72,8 +72,11 @@ public:
     Symbol build(Element element, std::string name) {
         symbol_.name = std::move(name);
         readTimeline(element, symbol_);
-        if (has(element, "data-clip"))
-            symbol_.clip = matrixOf(element).apply(rectOf(element, "data-clip")) - origin_;
+        if (has(element, "data-clip")) {
+            const Rect clip = matrixOf(element).apply(rectOf(element, "data-clip"));
+            symbol_.clip = clip - origin_;
+            if (!window_) window_ = clip;  // What can never show is not worth decoding.
+        }
         if (has(element, "data-area")) {
             symbol_.children.push_back(
                 {.art = SolidArt{matrixOf(element).apply(boxOf(element)) - origin_, 0, 0}});
