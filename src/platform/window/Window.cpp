@@ -81,7 +81,8 @@ struct Window::State {
     void handle(const SDL_Event& event);
     void handle(const SDL_WindowEvent& event);
     void handle(const SDL_MouseButtonEvent& event) const;
-    void present();
+    // Returns whether anything was drawn.
+    bool present();
     void followKeyboardFocus() const;
     Point toScreen(int x, int y) const { return renderer->toScreen({x + 0.5, y + 0.5}); }
 
@@ -121,8 +122,10 @@ int Window::run(Runtime& runtime) {
         runtime.advance(std::min(Milliseconds(now - std::exchange(last, now)).count(), MAX_CATCH_UP));
         runtime.shiftCalendar(Runtime::systemTime() - runtime.now());
     };
+    bool drawnYet = false;
     while (!runtime.exitCode()) {
-        state_->present();
+        // The console's first-picture line is what the measuring script times a start by.
+        if (state_->present() && !std::exchange(drawnYet, true)) runtime.log("[Window] first picture");
         state_->followKeyboardFocus();
         const double sleep = std::clamp(runtime.timeToNextEvent() - sinceLast(), 0.0, MAX_SLEEP);
         SDL_Event event;
@@ -171,7 +174,7 @@ void Window::State::handle(const SDL_MouseButtonEvent& event) const {
     if (event.which == SDL_TOUCH_MOUSEID) pointer.leave();
 }
 
-void Window::State::present() {
+bool Window::State::present() {
     SDL_Surface* surface = SDL_GetWindowSurface(window.get());
     if (!surface) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
     if (!renderer || renderer->picture().width() != surface->w ||
@@ -195,8 +198,9 @@ void Window::State::present() {
                           &picture.pixels()[row * picture.width() + column], picture.width() * 4,
                           surface->format->format, to, surface->pitch);
     }
-    if (!rects.empty())
-        SDL_UpdateWindowSurfaceRects(window.get(), rects.data(), static_cast<int>(rects.size()));
+    if (rects.empty()) return false;
+    SDL_UpdateWindowSurfaceRects(window.get(), rects.data(), static_cast<int>(rects.size()));
+    return true;
 }
 
 // So that an input method or an on-screen keyboard shows only while a field wants it.
