@@ -7,9 +7,14 @@
 #include <stdexcept>
 
 #include "Main.h"
+#include "extensions/MaxEvent.h"
 #include "lib/Pro.h"
 #include "pilot/ChapterPlayer.h"
+#include "pilot/Garbler.h"
+#include "platform/native/NativeExtensions.h"
 #include "server/DevServer.h"
+#include "system/store/MySqlLite.h"
+#include "system/store/OneSQL.h"
 
 namespace tovaris {
 namespace {
@@ -20,6 +25,12 @@ constexpr int BURSTS_PER_SAVE = 8;
 constexpr int STEPS_TO_A_RESULT = 3000;
 constexpr int FRAMES_BETWEEN_PICTURES = 97;
 constexpr std::int64_t MINUTE = 60'000;
+
+constexpr std::string_view NOTICES[] = {MaxEvent::DID_INITIALIZE_SDK,  MaxEvent::DID_LOAD,
+                                        MaxEvent::DID_FAIL_TO_LOAD,    MaxEvent::DID_DISPLAY,
+                                        MaxEvent::DID_CLICK,           MaxEvent::DID_HIDE,
+                                        MaxEvent::DID_FAIL_TO_DISPLAY, MaxEvent::DID_REWARD_USER,
+                                        MaxEvent::DID_AD_EXPANDED,     MaxEvent::DID_AD_COLLAPSED};
 
 // What a player who wants to get on would tap, the most pressing first.
 constexpr std::string_view WAYS_ON[] = {"_close2Btn",
@@ -47,17 +58,22 @@ struct Tally {
     std::uint64_t digest = 0;  // of the pictures seen
 };
 
-// The life of one save.
+// The life of one save. With a garbler, what the game reads from outside is damaged too.
 class Monkey {
 public:
-    Monkey(const RuntimeOptions& options, server::DevServer& devServer, Tally& total)
-        : random(options.seed), server(devServer), tally(total), game(options) {
+    Monkey(const RuntimeOptions& options, server::DevServer& devServer, Tally& total, bool garble)
+        : random(options.seed), server(devServer), tally(total), game(options, GameDriver::Start::later) {
+        if (garble) {
+            garbler.emplace(random());
+            replies = std::make_shared<Garbler>(random());
+        }
         game.afterFrame = [this] {
             if (++tally.frames % FRAMES_BETWEEN_PICTURES != 0) return;
             const BitmapData& picture = game.screenshot();
             tally.digest =
                 tally.digest * 31 + picture.pixelAt(below(picture.width()), below(picture.height()));
         };
+        launch();
         startFromSomeProgress();
     }
 
@@ -90,6 +106,18 @@ private:
         pro._loop();
     }
 
+    // Listens to the native halves that the game opens, so that it can speak for them too.
+    void launch() {
+        lines.clear();
+        listeners.clear();
+        opening = runtime().service<NativeExtensions>().opened.connect([this](ExtensionContext& line) {
+            lines.push_back(&line);
+            listeners.push_back(
+                line.status.connect([this](std::string_view, std::string_view level) { lastLevel = level; }));
+        });
+        game.launch();
+    }
+
     void disturbServer() {
         server.clearFaults();
         const int mood = below(8);
@@ -97,9 +125,24 @@ private:
         server.start();
         if (mood == 2) server.setFault("/", server::Fault::slow(20ms));
         if (mood == 3) server.setFault("/", server::Fault::cut());
+        if (mood >= 6 && replies) {
+            server.setFault("/", server::Fault::garbled([garbler = replies](std::string body) {
+                                return garbler->garble(std::move(body));
+                            }));
+        }
+    }
+
+    // A notice of the ad extension, now and then a damaged one.
+    void sendNotice() {
+        if (lines.empty()) return;
+        ExtensionContext& line = *lines[below(static_cast<int>(lines.size()))];
+        std::string code(NOTICES[below(std::size(NOTICES))]);
+        if (below(8) == 0) code = garbler->garble(std::move(code));
+        line.status.emit(code, garbler->garble(lastLevel));
     }
 
     void act() {
+        if (garbler && below(25) == 0) return sendNotice();
         const int dice = below(200);
         if (dice < 40) return game.tap(anywhere());
         if (dice < 80) return tapSomeButton();
@@ -150,6 +193,12 @@ private:
 
     void restart() {
         ++tally.restarts;
+        if (garbler) {
+            lines.clear();
+            game.kill();
+            garbler->damageSave(runtime().options().dataDir);
+            return launch();
+        }
         if (below(2) == 0) return game.restart();
         game.kill();
         game.launch();
@@ -192,6 +241,7 @@ private:
     // The proof that the player can go on: from wherever the game is, a chapter can be finished and left.
     void reachAResult() {
         for (int step = 0; !game.tryTap("_resultPop/_selectBtn"); ++step) {
+            if (step == STEPS_TO_A_RESULT && garbler && storeHasFailed()) return;  // the panel, by design
             if (step == STEPS_TO_A_RESULT) {
                 game.saveScreenshot("monkey-stuck.png");
                 throw std::runtime_error("the player cannot go on; see monkey-stuck.png");
@@ -201,7 +251,14 @@ private:
         ++tally.results;
     }
 
+    bool storeHasFailed() {
+        auto* store = dynamic_cast<MySqlLite*>(game.main().so.get());
+        return store && store->database().hasFailed();
+    }
+
+    // Damaged saves may lose progress, so only an intact run is held to it.
     void checkProgress() {
+        if (garbler) return;
         Pro& pro = *game.main().pro;
         std::vector<int> now;
         for (int stageNo = 1; stageNo <= game.main()._tables->getStageNum(); ++stageNo) {
@@ -224,11 +281,18 @@ private:
     Tally& tally;
     GameDriver game;
     std::vector<int> progress;  // each chapter's step and hint
+
+    std::optional<Garbler> garbler;
+    std::shared_ptr<Garbler> replies;  // used by the server's threads, under its lock
+    Connection opening;
+    std::vector<ExtensionContext*> lines;  // valid until the next kill
+    std::vector<Connection> listeners;
+    std::string lastLevel;
 };
 
 }  // namespace
 
-std::string monkey(const RuntimeOptions& options, std::int64_t frames) {
+std::string monkey(const RuntimeOptions& options, std::int64_t frames, bool garble) {
     server::DevServer server;
     std::mt19937_64 seeds(options.seed);
     RuntimeOptions life = options;
@@ -237,7 +301,7 @@ std::string monkey(const RuntimeOptions& options, std::int64_t frames) {
     try {
         while (tally.frames < frames) {
             life.seed = seeds();
-            Monkey monkey(life, server, tally);
+            Monkey monkey(life, server, tally, garble);
             for (int burst = 0; burst < BURSTS_PER_SAVE && tally.frames < frames; ++burst) monkey.burst();
         }
     } catch (const std::exception& error) {

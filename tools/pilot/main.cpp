@@ -17,6 +17,7 @@ struct Arguments {
     std::filesystem::path folder;
     int rooms = 0;
     std::int64_t frames = 100'000;
+    bool garble = false;
 };
 
 void runLook(const Arguments& arguments) {
@@ -45,7 +46,7 @@ void runBench(const Arguments& arguments) {
 }
 
 void runMonkey(const Arguments& arguments) {
-    std::cout << monkey(arguments.options, arguments.frames) << '\n';
+    std::cout << monkey(arguments.options, arguments.frames, arguments.garble) << '\n';
 }
 
 CLI::App& addCommand(CLI::App& app, Arguments& arguments, const std::string& name, const std::string& help,
@@ -84,6 +85,7 @@ int main(int argc, char** argv) try {
     auto& mistreat = addCommand(app, arguments, "monkey", "Mistreat the game at random", runMonkey);
     mistreat.add_option("--seed", arguments.options.seed, "The same seed gives the same run");
     mistreat.add_option("--frames", arguments.frames, "For how long");
+    mistreat.add_flag("--garble", arguments.garble, "Damage saves, server answers and ad notices too");
 
     CLI11_PARSE(app, argc, argv);
     return 0;

@@ -123,7 +123,8 @@ private:
         std::unique_lock lock(mutex);
         received.push_back(request);
         const Fault fault = faultFor(request.path);
-        const Reply reply = fault.hangUp ? Reply() : fault.reply ? *fault.reply : endpoints.answer(request);
+        Reply reply = fault.hangUp ? Reply() : fault.reply ? *fault.reply : endpoints.answer(request);
+        if (fault.rewrite) reply.body = fault.rewrite(std::move(reply.body));
         if (options.log) {
             options.log(fmt::format("{} {}://{}{} -> {}", request.method, request.secure ? "https" : "http",
                                     request.host, request.target,

@@ -24,9 +24,15 @@ struct Fault {
         return {.reply = Reply{std::move(body), "text/html; charset=utf-8", status}};
     }
 
+    /// Passes each right answer's body through `rewrite`, which is called under the server's lock.
+    static Fault garbled(std::function<std::string(std::string)> rewrite) {
+        return {.rewrite = std::move(rewrite)};
+    }
+
     std::chrono::milliseconds delay{0};
     bool hangUp = false;
     std::optional<Reply> reply;
+    std::function<std::string(std::string)> rewrite;
 };
 
 /// Stands in for the publisher's servers, on the loopback interface only. It serves from construction on, on

@@ -29,10 +29,12 @@ public:
 }  // namespace
 
 std::unique_ptr<ExtensionContext> NativeExtensions::open(std::string_view id) {
-    if (runtime_.device().kind == DeviceKind::desktop) return nullptr;
-    if (id == AD_EXTENSION) return std::make_unique<AdStandIn>(runtime_.service<AdNetwork>());
-    if (id == ATTRIBUTION_EXTENSION) return std::make_unique<AttributionStandIn>();
-    return nullptr;
+    std::unique_ptr<ExtensionContext> line;
+    if (runtime_.device().kind == DeviceKind::desktop) return line;
+    if (id == AD_EXTENSION) line = std::make_unique<AdStandIn>(runtime_.service<AdNetwork>());
+    if (id == ATTRIBUTION_EXTENSION) line = std::make_unique<AttributionStandIn>();
+    if (line) opened.emit(*line);
+    return line;
 }
 
 std::optional<std::string> NativeExtensions::version(std::string_view id) {

@@ -37,6 +37,9 @@ public:
     // None for an extension that is not shipped.
     static std::optional<std::string> version(std::string_view id);
 
+    // Each line as it opens, so that a tool can speak for the native half too.
+    Signal<ExtensionContext&> opened;
+
 private:
     Runtime& runtime_;
 };
