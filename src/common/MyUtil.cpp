@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "loomkit/utility/Random.h"
 #include "loomkit/utility/Str.h"
 #include "platform/Runtime.h"
 
@@ -44,8 +43,10 @@ void MyUtil::webOpen(const std::string& url) {
     runtime().desktop().openUrl(url);
 }
 
+// Unlike `Random::range` this cuts toward zero, which differs only when `nMax` is below `nMin`.
 int MyUtil::xGetRandom(int nMin, int nMax) {
-    return Random::range(nMin, nMax);
+    const double span = static_cast<double>(nMax) - nMin + 1;
+    return nMin + static_cast<int>(runtime().random() * span);
 }
 
 }  // namespace tovaris
