@@ -33,10 +33,11 @@ std::string MyUtil::trim(std::string_view str) {
 }
 
 std::string MyUtil::formatZero(double n, unsigned keta) {
+    constexpr size_t FILL = 25;  // Longer widths get no more zeros than these.
     if (n < 0) return "-" + formatZero(-n, keta);
-    const std::string text = std::string(keta, '0') + Str::decimal(n);
+    const std::string text = std::string(FILL, '0') + Str::decimal(n);
     const size_t point = std::min(text.find('.'), text.size());
-    return text.substr(point - keta);
+    return text.substr(point - std::min<size_t>(keta, point));
 }
 
 void MyUtil::webOpen(const std::string& url) {
