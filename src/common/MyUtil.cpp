@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "loomkit/utility/Random.h"
 #include "loomkit/utility/Str.h"
 #include "platform/Runtime.h"
 
@@ -34,18 +33,21 @@ std::string MyUtil::trim(std::string_view str) {
 }
 
 std::string MyUtil::formatZero(double n, unsigned keta) {
+    constexpr size_t FILL = 25;  // Longer widths get no more zeros than these.
     if (n < 0) return "-" + formatZero(-n, keta);
-    const std::string text = std::string(keta, '0') + Str::decimal(n);
+    const std::string text = std::string(FILL, '0') + Str::decimal(n);
     const size_t point = std::min(text.find('.'), text.size());
-    return text.substr(point - keta);
+    return text.substr(point - std::min<size_t>(keta, point));
 }
 
 void MyUtil::webOpen(const std::string& url) {
     runtime().desktop().openUrl(url);
 }
 
+// Unlike `Random::range` this cuts toward zero, which differs only when `nMax` is below `nMin`.
 int MyUtil::xGetRandom(int nMin, int nMax) {
-    return Random::range(nMin, nMax);
+    const double span = static_cast<double>(nMax) - nMin + 1;
+    return nMin + static_cast<int>(runtime().random() * span);
 }
 
 }  // namespace tovaris

@@ -21,7 +21,8 @@ public:
     /// Removes blanks, CR and LF from both ends. Tabs stay.
     static std::string trim(std::string_view str);
 
-    /// Writes the whole part of the number with exactly `keta` digits: zero-filled, or cut to its last ones.
+    /// Writes the whole part of the number with `keta` digits: zero-filled (with 25 zeros at most), or cut to
+    /// its last ones.
     static std::string formatZero(double n, unsigned keta);
 
     /// Opens the URL in the system browser. A failure is ignored.

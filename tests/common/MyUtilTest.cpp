@@ -21,6 +21,7 @@ TEST(MyUtilTest, FormatZeroFillsOrCutsTheWholePart) {
     EXPECT_EQ(MyUtil::formatZero(1234, 3), "234");
     EXPECT_EQ(MyUtil::formatZero(-5, 3), "-005");
     EXPECT_EQ(MyUtil::formatZero(3.25, 2), "03.25");
+    EXPECT_EQ(MyUtil::formatZero(7, 30), std::string(25, '0') + "7");
 }
 
 }  // namespace

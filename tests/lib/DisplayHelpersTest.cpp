@@ -49,6 +49,13 @@ TEST_F(DisplayHelpersTest, TeardownStopsFreesAndDetaches) {
     EXPECT_FALSE(holder->onStage());
 }
 
+TEST_F(DisplayHelpersTest, TeardownTakesAtMostFiveHundredChildrenFromAContainer) {
+    const auto crowd = holder->addNew<Sprite>();
+    for (int i = 0; i < 502; ++i) crowd->addNew<Sprite>();
+    game.main().mcInBmpDisposer->deleteDisplayObject(crowd, false);
+    EXPECT_EQ(crowd->numChildren(), 2);
+}
+
 TEST_F(DisplayHelpersTest, TheCacheSharesAnImageAndReplacesOneThatWasFreed) {
     const auto plate = images.getRoomNoBmp(1);
     ASSERT_TRUE(plate);

@@ -52,6 +52,9 @@ TEST(RandomTest, ReachesBothBoundsAndNothingBeyond) {
     }
     EXPECT_THAT(small, testing::ElementsAre(-1, 0, 1));
     EXPECT_THAT(large, testing::ElementsAre(4294967294, 4294967295));
+
+    // Bounds the wrong way round give a negative span: rounded down, not cut toward zero.
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Random::range(3, 1), 2);
 }
 
 TEST(DeviceTest, TellsThePlatformsApart) {

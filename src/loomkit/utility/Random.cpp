@@ -1,13 +1,17 @@
 #include "loomkit/utility/Random.h"
 
+#include <cmath>
+
 #include "platform/Runtime.h"
 
 namespace tovaris {
 
 namespace {
 
+// Rounded down, also when the bounds are the wrong way round and the span is negative.
 std::int64_t draw(std::int64_t min, std::int64_t max) {
-    return min + static_cast<std::int64_t>(runtime().random() * static_cast<double>(max - min + 1));
+    return min +
+           static_cast<std::int64_t>(std::floor(runtime().random() * static_cast<double>(max - min + 1)));
 }
 
 }  // namespace

@@ -174,6 +174,10 @@ void MyScroll::toEjectDepthMeter() {
 void MyScroll::_remove() {
     _stop();
     tgHitArea->_remove();
+    mouseDownFlg = Touch::RELEASED;
+    stopMotion();
+    movementY = 0;
+    MIN_Y = MAX_Y = 0;
     toEjectDepthMeter();
     hooks.clear();
     handlers.clear();

@@ -40,7 +40,7 @@ public:
     void toEjectDepthMeter();
     /// Lets a further object start and carry drags.
     void addRegistHandler(DisplayObject& obj);
-    /// Unhooks the view from the content, the scene and the stage.
+    /// Unhooks the view from the content, the scene and the stage, and forgets its range and motion.
     void _remove();
 
     double MIN_HIT_SIZE = 0;  ///< The least height of the area that takes drags.
