@@ -47,7 +47,12 @@ StagePop::StagePop()
     Tutility::toEnabled(*roomNoAnimMC, false);
     Tutility::toEnabled(*roomOwnerNameAnimMC, false);
     for (int chapter = 1; chapter <= Tables::STAT_MAX; ++chapter) {
-        addButton(chapterClip(chapter)->clip("_hitAreaMC"), chapter);
+        const auto hitArea = chapterClip(chapter)->clip("_hitAreaMC");
+        addButton(hitArea, chapter);
+        // The looks only show the chapter's state; the press belongs to the hit area.
+        for (const char* look : {"_releasedMC", "_unopenedMC", "_clearMarkMC"}) {
+            Tutility::toEnabled(*hitArea->clip(look), false);
+        }
     }
 }
 

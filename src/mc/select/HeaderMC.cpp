@@ -22,6 +22,10 @@ HeaderMC::HeaderMC(const Placement& placement) : MovieClip(placement) {
     };
     Tutility::toEnabled(*clip("_logoMC"), false);
     addButton("_osusumeBtn", buttonFlg.setter(Button::BUTTON_OSUSUME));
+    // The switch's two looks are only pictures; the switch itself is the button.
+    const auto soundBtn = clip("_soundBtn");
+    Tutility::toEnabled(*soundBtn->clip("_onMC"), false);
+    Tutility::toEnabled(*soundBtn->clip("_offMC"), false);
     addButton("_soundBtn", buttonFlg.setter(Button::BUTTON_SOUND));
     addButton("_zukanBtn", buttonFlg.setter(Button::BUTTON_PICTURE_BOOK));
     addButton("_backBtn", stagePopBackFlg.setter(true));
