@@ -68,6 +68,9 @@ void MySound::_stop_fade(int msec, std::function<void()> callback) {
     if (!_soundChannel) return _stop();
     fadeCompletionCallback = std::move(callback);
     startFade(Fade::FADE_OUT, _soundChannel->volume(), msec);
+    // The fade starts from what is heard: from silence while muted, so that an unmute before its first
+    // step does not bring the old volume back.
+    chosenVol = fadeVol;
 }
 
 void MySound::_chudan() {

@@ -75,6 +75,21 @@ TEST_F(MySoundTest, SwitchedOffOrMutedItPlaysOnSilently) {
     EXPECT_NEAR(gainAt(350), 0.4, 1e-3);
 }
 
+TEST_F(MySoundTest, AFadeOutBegunWhileMutedStaysSilentThoughUnmutedAtOnce) {
+    int completions = 0;
+    tune._play();
+    driver.wait(450);
+    tune.mute(true);
+    tune._stop_fade(1000, [&] { ++completions; });
+    driver.frames();
+    tune.mute(false);
+    driver.wait(1200);
+
+    EXPECT_EQ(completions, 1);
+    EXPECT_NEAR(gainAt(400), 0.8, 1e-3);
+    EXPECT_EQ(peakOf(excerpt(heard, 480, 1100)), 0);
+}
+
 TEST_F(MySoundTest, PassesFollowEachOtherSampleToSample) {
     const double start = audio().load("BGM_AFTER_TERROR")->lengthMs() - 250;
     MySound ending("BGM_AFTER_TERROR", start, 3, 1);
