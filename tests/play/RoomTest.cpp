@@ -38,6 +38,7 @@ TEST(Room, TheButtonTakesTheFirstSideThatFits) {
     for (const auto& [tap, frame, at] : {Case{{320, 600}, 1, {320, 545}},
                                          {{320, 245}, 2, {320, 300}},
                                          {{585, 600}, 3, {530, 600}},
+                                         {{585, 245}, 3, {530, 245}},  // below would cross the side
                                          {{55, 965}, 4, {110, 965}}}) {
         flat.player.pointAt(tap);
         const auto button = flat.inRoom("decisionCircleButton");
