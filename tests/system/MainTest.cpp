@@ -58,10 +58,12 @@ TEST(SysUtilTest, OpensTheMakersPagesWithTheAppsNumber) {
     BlankGame game;
     SysUtil::openReview();
     SysUtil::openLineFriend();
+    SysUtil::openContact();
     const std::string server = "https://" + game.main().domain;
     EXPECT_THAT(
         runtime().desktop().openedUrls(),
-        testing::ElementsAre(server + "/api_v1/review.php?app_id=177", server + "/kq-friend?177-banner"));
+        testing::ElementsAre(server + "/api_v1/review.php?app_id=177", server + "/kq-friend?177-banner",
+                             server + "/api_v1/toiawase.php?app_name=Tovaris&app_ver=" + settings::VERSION));
 }
 
 }  // namespace

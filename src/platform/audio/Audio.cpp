@@ -86,7 +86,7 @@ std::shared_ptr<const Sound> Audio::load(const std::string& name) {
     if (!sound) {
         const std::string path = engine->runtime.options().installDir / "sound" / (name + ".ogg");
         sound = std::make_shared<Sound>(Sound{path, OggReader(path).frames()});
-        if (sound->frames == 0) engine->runtime.log("[Audio]<ERROR> cannot read " + path);
+        if (sound->frames == 0) engine->runtime.log("[Audio] <ERROR> cannot read " + path);
     }
     return sound;
 }

@@ -22,7 +22,7 @@ void SdlDesktop::openUrl(const std::string& url) {
     // take options and local files, which a link on an ad page must not reach.
     const bool isAddress = url.find("://") != std::string::npos && SDL_isalpha(url[0]) &&
                            SDL_strncasecmp(url.c_str(), "file:", 5) != 0;
-    if (!isAddress || SDL_OpenURL(url.c_str()) != 0) runtime().log("[Desktop] <WARNING>cannot open " + url);
+    if (!isAddress || SDL_OpenURL(url.c_str()) != 0) runtime().log("[Desktop] <WARNING> cannot open " + url);
 }
 
 void SdlDesktop::setKeepAwake(bool awake) {

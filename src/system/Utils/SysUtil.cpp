@@ -5,6 +5,7 @@
 #include "Main.h"
 #include "common/MyUtil.h"
 #include "loomkit/utility/Str.h"
+#include "platform/http/Form.h"
 #include "system/MainShori.h"
 #include "system/services/MyAnalytics.h"
 #include "system/services/MyNotifications.h"
@@ -41,9 +42,9 @@ void SysUtil::openLineFriend() {
 }
 
 void SysUtil::openContact() {
-    // Both values are the build's own, and hold nothing that a URL must escape.
-    openApiPage(fmt::format("/api_v1/toiawase.php?app_name={}&app_ver={}", Main::getInstance()->appName,
-                            MainShori::instance()->vNo));
+    // There is no user id to send: no service of this app keeps one for the enquiry page.
+    openApiPage("/api_v1/toiawase.php?" + encodeForm({{"app_name", Main::getInstance()->appName},
+                                                      {"app_ver", MainShori::instance()->vNo}}));
 }
 
 void SysUtil::openUrl(const std::string& url) {

@@ -22,8 +22,8 @@ namespace tovaris {
 
 namespace {
 
-/// How long the curtain announces an interstitial before it shows.
-constexpr double NOTICE_SECONDS = 0.4;
+/// The curtain announces an interstitial for the frame rate divided by this many frames, rounded up.
+constexpr double NOTICE_DIVISOR = 2.5;
 
 }  // namespace
 
@@ -128,7 +128,8 @@ bool SceneController::cm_hairimasu_check() {
 bool SceneController::waitsForInterstitial() {
     if (adManager._is_disp_interAdMC() || adManager.isPlayingInterstitial()) return true;
     if (!showInterFlg) return false;
-    if (inter_hairu_cnt++ <= std::lround(main.fps * NOTICE_SECONDS)) return true;
+    // A frame to begin the notice, then counted frames until their number reaches fps / 2.5.
+    if (inter_hairu_cnt++ <= std::ceil(main.fps / NOTICE_DIVISOR)) return true;
     showInterFlg = false;
     return cm_disp_start();
 }

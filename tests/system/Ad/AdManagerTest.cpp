@@ -156,6 +156,24 @@ TEST(AdManager, ASceneChangeWaitsForItsVideoAndFallsBackToTheStaticInterstitial)
     }
 }
 
+TEST(AdManager, TheSceneChangeVideoWaitsForTheNoticeRoundedUpToWholeFrames) {
+    // Closing and settling take 80 % of a second's frames, rounded up; then one frame begins the notice, and
+    // fps / 2.5 more (8.4 at 21 fps: 9) end it before the video is tried in the frame after.
+    for (const auto& [rate, videoTick] : {std::pair{30, 24 + 1 + 12 + 1}, {21, 17 + 1 + 9 + 1}}) {
+        SCOPED_TRACE(rate);
+        ServedGame app(DeviceKind::android);
+        app.startWithAds();
+        runtime().stage().frameRate = rate;
+        app.game.suspend();  // The rate is read again here.
+        app.game.resume();
+
+        changeSceneWithInterstitial(app);
+        const std::int64_t begun = runtime().tickCount();
+        while (!app.game.main().chudanFlg && runtime().tickCount() - begun < 100) app.game.frames();
+        EXPECT_EQ(runtime().tickCount() - begun, videoTick);
+    }
+}
+
 TEST(AdManager, AMinuteWithoutATouchShowsTheIdlePicture) {
     constexpr int MINUTE = 60 * 30;
     ServedGame app(DeviceKind::android);
