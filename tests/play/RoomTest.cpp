@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Main.h"
+#include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "stage/RoomFactory.h"
 #include "stage/RoomTable.h"
@@ -150,6 +153,62 @@ TEST(Room, ATrainShowsFromItsSecondFrameAndLoopsFromItsLabel) {
     EXPECT_TRUE(train->visible);
     EXPECT_EQ(train->currentFrame(), train->frameOf("LOOP_POINT"));
     EXPECT_EQ(room->clip("_residentsMC")->y, FixtureFlat::RESIDENT.y + 80);
+}
+
+TEST(Room, TheRoomEndAndTheAfterStoryNeverTakeATap) {
+    FixtureFlat flat("BABY");
+    flat.enter(Tables::STAT_STAGE_END);
+    int responsiveFrames = 0;
+    int roomFrames = 0;
+    flat.game.afterFrame = [&] {
+        const auto scene = flat.game.findOfType<GameScene>();
+        if (!scene || !scene->room()) return;
+        ++roomFrames;
+        responsiveFrames += scene->room()->mouseEnabled || scene->room()->mouseChildren;
+    };
+    flat.player.playChapter();
+    ASSERT_EQ(flat.game.main().pro->getStageSelectStat(), Tables::STAT_AFTER);
+    flat.player.playChapter();
+    EXPECT_GT(roomFrames, 0);
+    EXPECT_EQ(responsiveFrames, 0);
+}
+
+TEST(Room, TheCardsWaitForTheirActionAndTheSteamBlinksAtEachRepeat) {
+    {
+        FixtureFlat flat("KIYO");
+        const auto room = createRoom("KIYO", 5);
+        const auto cards = room->clip("_trumpDanceMC");
+        flat.game.frames(30);
+        EXPECT_FALSE(cards->visible);
+        EXPECT_EQ(cards->currentFrame(), 1);
+        room->startSpecialAction(2);
+        flat.game.frames(1);
+        EXPECT_EQ(cards->currentFrame(), 1) << "only action 1 starts the dance";
+
+        room->startSpecialAction(1);
+        EXPECT_FALSE(room->clip("_trumpTowerMC")->visible);
+        EXPECT_FALSE(cards->visible) << "the cards come a frame after the tower goes";
+        flat.game.frames(1);
+        EXPECT_TRUE(cards->visible);
+        flat.game.frames(106);
+        EXPECT_EQ(cards->currentFrame(), cards->frameOf("mau"));
+        EXPECT_TRUE(cards->visible);
+    }
+    {
+        FixtureFlat flat("INJURY");
+        const auto room = createRoom("INJURY", 2);
+        const auto steam = room->clip("_steam2MC");
+        std::vector<bool> shown;
+        for (int frame = 0; frame <= 2 * steam->totalFrames(); ++frame) {
+            shown.push_back(steam->visible);
+            flat.game.frames(1);
+        }
+        const auto total = static_cast<std::size_t>(steam->totalFrames());
+        EXPECT_EQ(std::ranges::count(shown, false), 3) << "the first frame and each new start";
+        EXPECT_FALSE(shown[0]);
+        EXPECT_FALSE(shown[total]);
+        EXPECT_FALSE(shown[2 * total]);
+    }
 }
 
 TEST(Room, ARoomWithoutAResidentIgnoresTheTagsForOne) {
