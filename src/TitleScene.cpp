@@ -17,8 +17,9 @@ namespace {
 
 constexpr double PRESSED_SCALE = 0.9;
 
+// Unlike the API server, the web site is addressed over plain HTTP; the page opens in the system browser.
 std::string privacyPolicyUrl() {
-    return std::string("https://") + settings::WEB_HOST + "/app_p/privacy.html";
+    return std::string("http://") + settings::WEB_HOST + "/app_p/privacy.html";
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ namespace tovaris {
 namespace {
 
 using testing::ElementsAre;
-using testing::EndsWith;
 
 std::string music(GameDriver& game) {
     return game.main().soundMaster->sm->getCurrentBGM();
@@ -45,7 +44,8 @@ TEST(TitleScene, OpensThePrivacyPolicyAndTheInvitationAndGoesOnWaiting) {
     game.settle();
     game.frames(5);
     game.tap("_privacyBtn");
-    EXPECT_THAT(runtime().desktop().openedUrls(), ElementsAre(EndsWith("/app_p/privacy.html")));
+    EXPECT_THAT(runtime().desktop().openedUrls(),
+                ElementsAre(std::string("http://") + settings::WEB_HOST + "/app_p/privacy.html"));
 
     Ref<LineAtPop> first;
     for (int visit = 0; visit < 2; ++visit) {
