@@ -3,7 +3,7 @@
 namespace tovaris {
 
 Ref<InterAdMC> InterAdMC::create() {
-    const Ref<InterAdMC> overlay(new InterAdMC);
+    Ref<InterAdMC> overlay(new InterAdMC);
     const auto houchiAd = overlay->clip("houchiAd");
     overlay->name = "interAdMC";
     overlay->setup(houchiAd->findChild("ad_dummy"), *houchiAd->clip("close_btn"));

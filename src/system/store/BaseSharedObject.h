@@ -24,11 +24,11 @@ public:
     // Writes what changed in `data`. Setting a key to none deletes it.
     virtual bool flush() { return false; }
 
-    virtual void sendSaveCan(const std::string& /*savekey*/, const std::string& /*rand_id*/, TransferAnswer) {
-    }
-    virtual void sendSaveData(SendAnswer) {}
-    virtual void getSaveData(const std::string& /*savekey*/, const std::string& /*rand_id*/, TransferAnswer) {
-    }
+    virtual void sendSaveCan(const std::string& /*savekey*/, const std::string& /*rand_id*/,
+                             const TransferAnswer& /*answer*/) {}
+    virtual void sendSaveData(const SendAnswer& /*answer*/) {}
+    virtual void getSaveData(const std::string& /*savekey*/, const std::string& /*rand_id*/,
+                             const TransferAnswer& /*answer*/) {}
 
     // Copies the saved data to its backup, if anything was written since the last copy.
     virtual void backupEXE() {}

@@ -101,16 +101,18 @@ SaveTransfer& MySqlLite::transfer() {
     return *saveTransfer;
 }
 
-void MySqlLite::sendSaveData(SendAnswer answer) {
-    transfer().send(std::move(answer));
+void MySqlLite::sendSaveData(const SendAnswer& answer) {
+    transfer().send(answer);
 }
 
-void MySqlLite::sendSaveCan(const std::string& savekey, const std::string& rand_id, TransferAnswer answer) {
-    transfer().cancel({savekey, rand_id}, std::move(answer));
+void MySqlLite::sendSaveCan(const std::string& savekey, const std::string& rand_id,
+                            const TransferAnswer& answer) {
+    transfer().cancel({savekey, rand_id}, answer);
 }
 
-void MySqlLite::getSaveData(const std::string& savekey, const std::string& rand_id, TransferAnswer answer) {
-    transfer().receive({savekey, rand_id}, std::move(answer));
+void MySqlLite::getSaveData(const std::string& savekey, const std::string& rand_id,
+                            const TransferAnswer& answer) {
+    transfer().receive({savekey, rand_id}, answer);
 }
 
 }  // namespace tovaris

@@ -23,9 +23,11 @@ public:
     bool flush() override;
     void backupEXE() override;
 
-    void sendSaveData(SendAnswer answer) override;
-    void sendSaveCan(const std::string& savekey, const std::string& rand_id, TransferAnswer answer) override;
-    void getSaveData(const std::string& savekey, const std::string& rand_id, TransferAnswer answer) override;
+    void sendSaveData(const SendAnswer& answer) override;
+    void sendSaveCan(const std::string& savekey, const std::string& rand_id,
+                     const TransferAnswer& answer) override;
+    void getSaveData(const std::string& savekey, const std::string& rand_id,
+                     const TransferAnswer& answer) override;
 
     OneSQL& database() { return *oneSQL; }
     const std::string& tableName() const { return table; }
