@@ -182,8 +182,9 @@ private:
         if (rows.empty()) throw std::runtime_error(tag + " has no " + section);
         std::string text;
         for (const auto& row : std::span(rows).subspan(1)) {
-            auto speech = withLineBreak(row.speech);
-            std::erase(speech, '\n');
+            // A forced break stays a break, indented, so that a reader sees the line as the player does.
+            std::string speech = withLineBreak(row.speech);
+            if (const auto at = speech.find('\n'); at != std::string::npos) speech.insert(at + 1, "　");
             const bool narration = row.speaker == "+" || row.speaker == "none";
             text += narration ? speech + "\n" : fmt::format("{}：{}\n", row.speaker, speech);
         }
