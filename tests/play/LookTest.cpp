@@ -24,7 +24,8 @@ TEST(Look, WritesTheViewsThatATenantHasAndNoSpoilers) {
         EXPECT_TRUE(BitmapData::decode(contentOf(out.path() / file))) << file;
     }
     EXPECT_FALSE(exists(out.path() / "q2-zoom.png"));
-    EXPECT_EQ(contentOf(out.path() / "q2.txt"), "管理人：家賃をください。\n\n問：question_2\n");
+    // The forced break of the line stays, indented.
+    EXPECT_EQ(contentOf(out.path() / "q2.txt"), "管理人：家賃を\n　ください。\n\n問：question_2\n");
     EXPECT_EQ(contentOf(out.path() / "answers.json"),
               R"({"1": [280, 520, 80, 80], "2": [280, 520, 80, 80], "3": [280, 520, 80, 80]})"
               "\n");
