@@ -194,7 +194,6 @@ private:
     void restart() {
         ++tally.restarts;
         if (garbler) {
-            lines.clear();
             game.kill();
             garbler->damageSave(runtime().options().dataDir);
             return launch();
