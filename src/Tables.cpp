@@ -94,6 +94,13 @@ std::string Tables::getStageRoomOwnerName(int stageNo) {
     return stageCell(stageNo, STAGE_ROOM_OWNER_NAME);
 }
 
+std::string Tables::getStageRoomOwnerName(int stageNo, bool afterStory) {
+    const std::string cell = getStageRoomOwnerName(stageNo);
+    const std::size_t comma = cell.find(',');
+    const std::size_t start = afterStory && comma != std::string::npos ? comma + 1 : 0;
+    return cell.substr(start, cell.find(',', start) - start);
+}
+
 std::string Tables::getStageColor(int stageNo) {
     return stageCell(stageNo, STAGE_COLOR);
 }

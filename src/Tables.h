@@ -48,6 +48,8 @@ public:
     std::string getStageTag(int stageNo);
     // "before,after" where the after-story reveals another tenant.
     std::string getStageRoomOwnerName(int stageNo);
+    // The name to show: the second of "before,after" once the after-story may give it away.
+    std::string getStageRoomOwnerName(int stageNo, bool afterStory);
     std::string getStageColor(int stageNo);
     std::string getStageColor2(int stageNo);
     int getStageLeadingActor(int stageNo);

@@ -21,36 +21,92 @@ constexpr double WRAP_MARGIN = 3;
 constexpr double END_WAIT_SECONDS = 0.2;
 constexpr int ENDLESS_WAIT = 999999;
 
-Ref<TextField> makeTwin(const TextField& field) {
-    const Rect box = field.localBounds();
-    auto twin = std::make_shared<TextField>(box.width, box.height, field.format());
-    twin->setWordWrap(false);
-    return twin;
-}
-
-int countLinesThatFit(TextField& twin) {
-    twin.setText("あ");
-    const double lineHeight = twin.textHeight();
-    twin.setText("あ\nあ");
-    const double lineStep = std::max(1.0, twin.textHeight() - lineHeight);
-    constexpr double ROUNDING = 1e-6;  // A field of exactly three lines holds three.
-    return std::max(1, 1 + static_cast<int>((twin.height() - lineHeight) / lineStep + ROUNDING));
-}
-
 }  // namespace
 
-std::string TextWrite::Moji::html() const {
-    return fontTag.empty() ? escapeHtml(text) : fontTag + escapeHtml(text) + "</font>";
+// ---- Starting, stepping and clearing ----
+
+void TextWrite::writeStart() {
+    if (isStart()) return;
+    state = State::WRITING;
+    machiCnt = machiMax = defMachi;  // so that the first step writes at once
 }
 
-TextWrite::TextWrite(Ref<TextField> field)
-    : targetTextField(std::move(field)),
-      duumyTextField(makeTwin(*targetTextField)),
-      defFontSize(static_cast<int>(targetTextField->format().size)),
-      now_size(defFontSize),
-      lineMax(countLinesThatFit(*duumyTextField)) {
-    targetTextField->setWordWrap(false);
-    setOwariMachi(END_WAIT_SECONDS);
+TextWrite::Process TextWrite::writeLoop() {
+    const Process result = step();
+    render();
+    return result;
+}
+
+// One frame: at most one character or line end comes out. A hidden character, and one that has to move to a
+// new line, cost no frame of their own: the step goes on with the next wait.
+TextWrite::Process TextWrite::step() {
+    if (pauseFlg || state == State::IDLE) return Process::PROCESS_NOT_STARTED;
+    if (state == State::END_WAIT) return countEndWait();
+    if (allOutput()) return beginEndWait();
+    while (!allOutput() && ++machiCnt >= machiMax) {
+        machiCnt = 0;
+        const Moji& next = retArray[mojiCnt];
+        if (next.text == LINE_MARK) return outputLineMark();
+        if (machiDummyArray.contains(next.text)) {
+            passHidden(next);
+            continue;
+        }
+        if (!lineOpen) {
+            openLine();  // a new line takes any character, even one wider than the field
+        } else if (!fitsInLine(next)) {
+            lineOpen = false;
+            continue;
+        }
+        return output(next);
+    }
+    return Process::PROCESS_OUTPUTTING;
+}
+
+TextWrite::Process TextWrite::countEndWait() {
+    if (++delayCnt < delayMax) return Process::PROCESS_WAIT_AFTER_OUTPUT;
+    state = State::IDLE;
+    return Process::PROCESS_OUTPUT_END;
+}
+
+// This step counts no frame of the wait.
+TextWrite::Process TextWrite::beginEndWait() {
+    state = State::END_WAIT;
+    return Process::PROCESS_WAIT_AFTER_OUTPUT;
+}
+
+// Ends the current line; a second mark right behind it leaves an empty line. The next character follows
+// after the line wait, which is none unless it was set.
+TextWrite::Process TextWrite::outputLineMark() {
+    machiMax = kaiMachiCnt;
+    ++mojiCnt;
+    if (!allOutput() && retArray[mojiCnt].text == LINE_MARK) openLine();
+    lineOpen = false;
+    needsRender = true;
+    return Process::PROCESS_OUTPUTTING;
+}
+
+void TextWrite::passHidden(const Moji& moji) {
+    machiMax = waitAfter(moji);
+    ++mojiCnt;
+}
+
+TextWrite::Process TextWrite::output(const Moji& moji) {
+    lineArray.back() += moji.html();
+    needsRender = true;
+    machiMax = waitAfter(moji);
+    ++mojiCnt;
+    return Process::PROCESS_OUTPUTTING;
+}
+
+int TextWrite::waitAfter(const Moji& moji) const {
+    const auto extraWait = machiArray.find(moji.text);
+    return defMachi + (extraWait == machiArray.end() ? 0 : extraWait->second);
+}
+
+void TextWrite::textAllWrite() {
+    if (pauseFlg) return;
+    while (state == State::WRITING) step();
+    render();
 }
 
 void TextWrite::clearText() {
@@ -75,6 +131,7 @@ void TextWrite::addText(std::string_view text, bool kaigyo) {
     for (const Highlight& wanted : highlights) highlight(wanted, first);
 }
 
+// Hidden characters inside an occurrence are passed over in the match.
 void TextWrite::highlight(const Highlight& wanted, size_t from) {
     std::vector<Moji*> shown;
     for (size_t i = from; i < retArray.size(); ++i) {
@@ -89,80 +146,18 @@ void TextWrite::highlight(const Highlight& wanted, size_t from) {
     }
 }
 
-void TextWrite::writeStart() {
-    if (isStart()) return;
-    state = State::WRITING;
-    machiCnt = machiMax = defMachi;
+std::string TextWrite::getLastChar() const {
+    if (state != State::WRITING || allOutput() || retArray[mojiCnt].text == LINE_MARK) return {};
+    return retArray[mojiCnt].text;
 }
 
-TextWrite::Process TextWrite::writeLoop() {
-    const Process result = step();
-    render();
-    return result;
+// ---- The layout: lines of markup, measured in a hidden twin of the field ----
+
+std::string TextWrite::Moji::html() const {
+    return fontTag.empty() ? escapeHtml(text) : fontTag + escapeHtml(text) + "</font>";
 }
 
-void TextWrite::textAllWrite() {
-    if (pauseFlg) return;
-    while (state == State::WRITING) step();
-    render();
-}
-
-TextWrite::Process TextWrite::step() {
-    if (pauseFlg || state == State::IDLE) return Process::PROCESS_NOT_STARTED;
-    if (state == State::END_WAIT) return countEndWait();
-    if (mojiCnt == retArray.size()) {
-        state = State::END_WAIT;
-        return Process::PROCESS_WAIT_AFTER_OUTPUT;
-    }
-    while (mojiCnt < retArray.size() && ++machiCnt >= machiMax) {
-        machiCnt = 0;
-        if (outputNext()) break;
-    }
-    return Process::PROCESS_OUTPUTTING;
-}
-
-TextWrite::Process TextWrite::countEndWait() {
-    if (++delayCnt < delayMax) return Process::PROCESS_WAIT_AFTER_OUTPUT;
-    state = State::IDLE;
-    return Process::PROCESS_OUTPUT_END;
-}
-
-// False when nothing came out: the character is not shown, or has to wait for the next line.
-bool TextWrite::outputNext() {
-    const Moji& moji = retArray[mojiCnt];
-    if (moji.text == LINE_MARK) {
-        outputLineMark();
-        return true;
-    }
-    const bool shown = !machiDummyArray.contains(moji.text);
-    if (shown && !place(moji)) return false;
-    const auto extraWait = machiArray.find(moji.text);
-    machiMax = defMachi + (extraWait == machiArray.end() ? 0 : extraWait->second);
-    ++mojiCnt;
-    return shown;
-}
-
-void TextWrite::outputLineMark() {
-    machiMax = kaiMachiCnt;
-    ++mojiCnt;
-    if (mojiCnt < retArray.size() && retArray[mojiCnt].text == LINE_MARK) openLine();
-    lineOpen = false;
-    needsRender = true;
-}
-
-// A new line takes any character, even one wider than the field.
-bool TextWrite::place(const Moji& moji) {
-    if (!lineOpen) {
-        openLine();
-    } else if (!fitsInLine(moji)) {
-        lineOpen = false;
-        return false;
-    }
-    lineArray.back() += moji.html();
-    needsRender = true;
-    return true;
-}
-
+// Once the field is full, the oldest line scrolls off.
 void TextWrite::openLine() {
     if (std::ssize(lineArray) == lineMax) lineArray.pop_front();
     lineArray.emplace_back();
@@ -183,10 +178,36 @@ void TextWrite::render() {
     targetTextField->setHtmlText(sized(fmt::to_string(fmt::join(lineArray, "<br>"))));
 }
 
-std::string TextWrite::getLastChar() const {
-    if (state != State::WRITING || mojiCnt == retArray.size() || retArray[mojiCnt].text == LINE_MARK)
-        return {};
-    return retArray[mojiCnt].text;
+// ---- Construction and settings ----
+
+namespace {
+
+Ref<TextField> makeTwin(const TextField& field) {
+    const Rect box = field.localBounds();
+    auto twin = std::make_shared<TextField>(box.width, box.height, field.format());
+    twin->setWordWrap(false);
+    return twin;
+}
+
+int countLinesThatFit(TextField& twin) {
+    twin.setText("あ");
+    const double lineHeight = twin.textHeight();
+    twin.setText("あ\nあ");
+    const double lineStep = std::max(1.0, twin.textHeight() - lineHeight);
+    constexpr double ROUNDING = 1e-6;  // A field of exactly three lines holds three.
+    return std::max(1, 1 + static_cast<int>((twin.height() - lineHeight) / lineStep + ROUNDING));
+}
+
+}  // namespace
+
+TextWrite::TextWrite(Ref<TextField> field)
+    : targetTextField(std::move(field)),
+      duumyTextField(makeTwin(*targetTextField)),
+      defFontSize(static_cast<int>(targetTextField->format().size)),
+      now_size(defFontSize),
+      lineMax(countLinesThatFit(*duumyTextField)) {
+    targetTextField->setWordWrap(false);
+    setOwariMachi(END_WAIT_SECONDS);
 }
 
 void TextWrite::setWriteSpeed(int framesPerCharacter) {

@@ -80,12 +80,19 @@ private:
         std::string fontTag;
     };
 
-    void highlight(const Highlight& wanted, size_t from);
+    // The step and its parts, in the order in which a step tries them.
     Process step();
     Process countEndWait();
-    bool outputNext();
-    void outputLineMark();
-    bool place(const Moji& moji);
+    Process beginEndWait();
+    bool allOutput() const { return mojiCnt == retArray.size(); }
+    Process outputLineMark();
+    void passHidden(const Moji& moji);
+    Process output(const Moji& moji);
+    int waitAfter(const Moji& moji) const;
+
+    void highlight(const Highlight& wanted, size_t from);
+
+    // The layout.
     void openLine();
     bool fitsInLine(const Moji& moji);
     std::string sized(const std::string& html) const;

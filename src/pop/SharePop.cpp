@@ -17,13 +17,6 @@ int roomNumberOf(int stageNo) {
     return Pro::checkApplicablePageNo(stageNo) * 100 + (stageNo - 1) % Pro::ONE_PAGE_ROOM + 1;
 }
 
-// A second name in the cell is who the tenant turns out to be, which only the after-story may give away.
-std::string ownerOf(const std::string& names, int chapter) {
-    const auto comma = names.find(',');
-    const auto start = comma != std::string::npos && chapter == Tables::STAT_AFTER ? comma + 1 : 0;
-    return names.substr(start, names.find(',', start) - start);
-}
-
 std::string markOf(int chapter) {
     if (chapter == Tables::STAT_AFTER) return "CLEAR";
     if (chapter == Tables::STAT_STAGE_END) return "CLEAR?";
@@ -40,8 +33,8 @@ void SharePop::changeContents(int stageNo, int chapter) {
     Tables& tables = *main->_tables;
     shareStr = fmt::format("{0} - ヌボラ探し -\n{1} 号室 {2} - {3}\nアプリ→https://{4}/{5}\n#{0} #謎解き",
                            main->appName, roomNumberOf(stageNo),
-                           ownerOf(tables.getStageRoomOwnerName(stageNo), chapter), markOf(chapter),
-                           main->domain, main->push_app_id);
+                           tables.getStageRoomOwnerName(stageNo, chapter == Tables::STAT_AFTER),
+                           markOf(chapter), main->domain, main->push_app_id);
     clip("_dialogMC")->textField("_shareTxt")->setText(shareStr);
     picture.show(main->bitmapDataMaster->getShareHaikeiBmp(stageNo));
 }

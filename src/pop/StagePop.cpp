@@ -18,14 +18,6 @@ namespace {
 constexpr const char* ROOM_OWNER_NOMAL = "NORMAL";
 constexpr const char* ROOM_OWNER_AFTER = "AFTER";
 
-/// The cell holds one name, or "before,after".
-std::string ownerName(const std::string& cell, bool after) {
-    const size_t comma = cell.find(',');
-    if (comma == std::string::npos || !after) return cell.substr(0, comma);
-    const std::string rest = cell.substr(comma + 1);
-    return rest.substr(0, rest.find(','));
-}
-
 void stopAtSectionEnds(MovieClip& part) {
     for (const int frame : {1, part.frameOf("FADE_OUT") - 1, part.totalFrames()}) {
         part.addFrameScript(frame, [&part] { part.stop(); });
@@ -76,7 +68,7 @@ void StagePop::showOwner() {
     ownerBmp->moveTo({-ownerBmp->width() / 2, -ownerBmp->height()});
     roomOwnerNameAnimMC->clip("_roomOwnerNameMC")
         ->textField("_roomOwnerNameTxt")
-        ->setText(ownerName(main->_tables->getStageRoomOwnerName(stageNo), after));
+        ->setText(main->_tables->getStageRoomOwnerName(stageNo, after));
 }
 
 void StagePop::showChapterButton(int chapter) {

@@ -1,5 +1,7 @@
 #include "stage/RoomFactory.h"
 
+#include <map>
+
 #include "lib/Tutility.h"
 #include "platform/Runtime.h"
 #include "platform/art/ArtLibrary.h"
@@ -8,7 +10,7 @@
 namespace tovaris {
 namespace {
 
-// The few rooms that do more than their row of the table says.
+// The rooms that override a hook of the base, each under its own name. The room table names the hook.
 
 /// The clippers are in the picture only once the search begins.
 class STAGE_HAIR_2 : public Room {
@@ -54,8 +56,8 @@ public:
     void darkeningProcess() override { secondHaikeiMC->visible = true; }
 };
 
-/// Chapters 2 and 3: the caretaker is thrown out in front of another background.
-class STAGE_RELUCTANTLY : public Room {
+/// The caretaker is thrown out in front of another background.
+class STAGE_RELUCTANTLY_2 : public Room {
 public:
     using Room::Room;
 
@@ -66,6 +68,9 @@ public:
     }
 };
 
+/// The same in the next question.
+using STAGE_RELUCTANTLY_3 = STAGE_RELUCTANTLY_2;
+
 class STAGE_SMPLAY_3 : public Room {
 public:
     using Room::Room;
@@ -73,21 +78,37 @@ public:
     void stopObjectAnim() override { clip("_closetMC")->gotoAndStop(1); }
 };
 
+template <class RoomClass>
+Ref<STAGE_BASE> make(const RoomSpec& spec) {
+    return std::make_shared<RoomClass>(spec);
+}
+
+using Maker = Ref<STAGE_BASE> (*)(const RoomSpec&);
+
+/// The room classes by lookup name.
+const std::map<std::string_view, Maker> ROOM_CLASSES = {
+    {"stage.STAGE_HAIR_2", make<STAGE_HAIR_2>},
+    {"stage.STAGE_KIYO_5", make<STAGE_KIYO_5>},
+    {"stage.STAGE_PERSONALITY_5", make<STAGE_PERSONALITY_5>},
+    {"stage.STAGE_QUIET_5", make<STAGE_QUIET_5>},
+    {"stage.STAGE_RELUCTANTLY_2", make<STAGE_RELUCTANTLY_2>},
+    {"stage.STAGE_RELUCTANTLY_3", make<STAGE_RELUCTANTLY_3>},
+    {"stage.STAGE_SMPLAY_3", make<STAGE_SMPLAY_3>},
+};
+
 }  // namespace
+
+bool hasRoomClass(std::string_view symbol) {
+    return ROOM_CLASSES.contains(symbol);
+}
 
 Ref<STAGE_BASE> createRoom(std::string_view tag, int chapter) {
     const auto spec = findRoom(tag, chapter);
-    if (!spec || !runtime().art().symbol(spec->symbol())) return nullptr;
-    switch (spec->hook) {
-        case RoomHook::ShowClippersAfterTalk: return std::make_shared<STAGE_HAIR_2>(*spec);
-        case RoomHook::DanceCards: return std::make_shared<STAGE_KIYO_5>(*spec);
-        case RoomHook::RecordInTheDark: return std::make_shared<STAGE_PERSONALITY_5>(*spec);
-        case RoomHook::SecondBackgroundInTheDark: return std::make_shared<STAGE_QUIET_5>(*spec);
-        case RoomHook::SecondBackgroundOnFailure: return std::make_shared<STAGE_RELUCTANTLY>(*spec);
-        case RoomHook::StopCloset: return std::make_shared<STAGE_SMPLAY_3>(*spec);
-        case RoomHook::None: break;
-    }
-    return std::make_shared<Room>(*spec);
+    if (!spec) return nullptr;
+    const std::string symbol = spec->symbol();
+    if (!runtime().art().symbol(symbol)) return nullptr;
+    const auto roomClass = ROOM_CLASSES.find(symbol);
+    return roomClass == ROOM_CLASSES.end() ? std::make_shared<Room>(*spec) : roomClass->second(*spec);
 }
 
 }  // namespace tovaris

@@ -82,27 +82,31 @@ constexpr DecorationRow DECORATIONS[] = {
     {"MANEUVER", "_trainForegroundMC", {151, "LOOP_POINT"}},
 };
 
-/// What single rooms have beyond their tenant's row.
+/// What single rooms have beyond their tenant's row: the rooms with a class of their own, and a few more.
 struct ExtraRow {
     std::string_view tag;
     int chapter;
-    RoomHook hook;
+    RoomHook hook = RoomHook::None;
     std::string_view hookTag{};
+    std::string_view hookChange{};
     std::string_view secondBackground{};
     std::optional<TalkTag::Kind> prebuiltChange{};
 };
 
+// clang-format off
 constexpr ExtraRow EXTRAS[] = {
-    {"ALIEN", 5, RoomHook::None, "", "", TalkTag::Kind::MosaicChange},
-    {"HAIR", 2, RoomHook::ShowClippersAfterTalk},
-    {"KIYO", 5, RoomHook::DanceCards, "special_action_1"},
-    {"PERSONALITY", 5, RoomHook::RecordInTheDark, "gamen_darkening"},
-    {"QUIET", 5, RoomHook::SecondBackgroundInTheDark, "gamen_darkening", "_gapHaikeiMC"},
-    {"RELUCTANTLY", 2, RoomHook::SecondBackgroundOnFailure, "", "_haikei1MC"},
-    {"RELUCTANTLY", 3, RoomHook::SecondBackgroundOnFailure, "", "_haikei1MC"},
-    {"SMPLAY", 3, RoomHook::StopCloset, "object_stop"},
-    {"TAKE", 5, RoomHook::None, "", "", TalkTag::Kind::FadeChange},
+    // tag, chapter, hook, the talk tag that sets it off, what it changes, second background, pre-built change
+    {"ALIEN", 5, RoomHook::None, "", "", "", TalkTag::Kind::MosaicChange},
+    {"HAIR", 2, RoomHook::kaiwaEnd, "", "the clippers appear when the talk ends"},
+    {"KIYO", 5, RoomHook::startSpecialAction, "special_action_1", "the tower vanishes and the dance starts"},
+    {"PERSONALITY", 5, RoomHook::darkeningProcess, "gamen_darkening", "the figure is hidden and the recording frame shown"},
+    {"QUIET", 5, RoomHook::darkeningProcess, "gamen_darkening", "the second background is shown over the first", "_gapHaikeiMC"},
+    {"RELUCTANTLY", 2, RoomHook::stageFailure, "", "the second background replaces the first after three misses", "_haikei1MC"},
+    {"RELUCTANTLY", 3, RoomHook::stageFailure, "", "the second background replaces the first after three misses", "_haikei1MC"},
+    {"SMPLAY", 3, RoomHook::stopObjectAnim, "object_stop", "the closet stops on its frame 1"},
+    {"TAKE", 5, RoomHook::None, "", "", "", TalkTag::Kind::FadeChange},
 };
+// clang-format on
 
 char markOf(std::string_view marks, int chapter) {
     const auto index = static_cast<std::size_t>(chapter - 1);
@@ -177,6 +181,7 @@ std::optional<RoomSpec> findRoom(std::string_view tag, int chapter) {
         if (extra.tag != tag || extra.chapter != chapter) continue;
         room.hook = extra.hook;
         room.hookTag = extra.hookTag;
+        room.hookChange = extra.hookChange;
         room.secondBackground = extra.secondBackground;
         room.prebuiltChange = extra.prebuiltChange;
     }

@@ -25,15 +25,16 @@ enum class ZoomMark { None, Zoom, ZoomAndHint };
 /// What a room does to an object clip, and to every clip nested in it, when it is built.
 enum class ClipTreatment { AsDrawn, Play, Stop };
 
-/// The one moment at which a room changes its picture, if it has one.
+/// The hook of the room base that a room's own class overrides. Such a room has a class of its own, named and
+/// registered like the room (`STAGE_HAIR_2` under "stage.STAGE_HAIR_2", see RoomFactory.cpp); every other
+/// room is the base with its row of this table.
 enum class RoomHook {
     None,
-    ShowClippersAfterTalk,
-    DanceCards,
-    RecordInTheDark,
-    SecondBackgroundInTheDark,
-    SecondBackgroundOnFailure,
-    StopCloset,
+    kaiwaEnd,
+    darkeningProcess,
+    startSpecialAction,
+    stopObjectAnim,
+    stageFailure,
 };
 
 /// An object clip with frame scripts: hidden on frame 1, shown from frame 2.
@@ -62,7 +63,8 @@ struct RoomSpec {
     /// `MosaicChange` or `FadeChange`, if the first such change of the after-story is rendered in advance.
     std::optional<TalkTag::Kind> prebuiltChange;
     RoomHook hook = RoomHook::None;
-    std::string_view hookTag;  // the talk tag that sets the hook off; empty if the play itself does
+    std::string_view hookTag;     // the talk tag that sets the hook off; empty if the play itself does
+    std::string_view hookChange;  // what the room's class changes in its hook, in words
 
     bool isQuestion() const { return chapter <= QUESTION_CHAPTERS; }
 

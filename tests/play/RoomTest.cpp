@@ -253,5 +253,16 @@ TEST(PortraitChange, DoesNothingWithoutItsPortraits) {
     }
 }
 
+TEST(Room, ARoomHasAClassOfItsOwnExactlyWhenItsRowNamesAHook) {
+    for (const std::string_view tag : tenantTags()) {
+        for (int chapter = 1; chapter <= RoomSpec::CHAPTERS; ++chapter) {
+            const auto spec = findRoom(tag, chapter);
+            ASSERT_TRUE(spec);
+            EXPECT_EQ(hasRoomClass(spec->symbol()), spec->hook != RoomHook::None) << spec->symbol();
+            EXPECT_EQ(spec->hookChange.empty(), spec->hook == RoomHook::None) << spec->symbol();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tovaris

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+
 #include "SelectScene.h"
 #include "lib/BitmapDataMaster.h"
 #include "lib/Pro.h"
@@ -81,6 +84,58 @@ TEST(ResultPop, TheAnswerMarkBlinksAfterTheBackgroundHasFadedIn) {
     }
     EXPECT_EQ(circle, ".####...###.....");
     EXPECT_EQ(logo, ".####...########");
+}
+
+// The frames at which each piece first shows, first stands fully opaque, and comes to rest where the art put
+// it.
+std::string timelineOf(DialogStage& game, int kind) {
+    const auto result = game.place<ResultPop>();
+    result->setStartAnim(1, kind);
+    const char* const pieces[] = {"haikei",       "anserCircle", "anserLogo",        "roomNo",
+                                  "gameOverLogo", "kaisetuTxt",  "weirdoCommentary", "adWaku"};
+    std::map<std::string, int> events;
+    for (int frame = 1; frame <= 400 && !game.shows("_selectBtn"); ++frame) {
+        game.frames();
+        for (const std::string piece : pieces) {
+            const DisplayObject& clip = *result->clip("_" + piece + "MC");
+            if (!clip.visible) continue;
+            events.emplace(piece + " shown", frame);
+            if (clip.alpha >= 1) events.emplace(piece + " opaque", frame);
+        }
+        if (game.shows("_selectBtn")) events.emplace("buttons", frame);
+    }
+    std::vector<std::pair<int, std::string>> ordered;
+    for (const auto& [event, frame] : events) ordered.emplace_back(frame, event);
+    std::ranges::sort(ordered);
+    std::string text;
+    for (const auto& [frame, event] : ordered) text += std::to_string(frame) + " " + event + "; ";
+    result->_remove();
+    return text;
+}
+
+TEST(ResultPop, EachKindKeepsItsTimeline) {
+    const std::string question =
+        "1 haikei shown; 45 haikei opaque; 60 anserCircle opaque; 60 anserCircle shown; 60 anserLogo opaque; "
+        "60 anserLogo shown; 132 adWaku opaque; 132 adWaku shown; 132 kaisetuTxt opaque; 132 kaisetuTxt "
+        "shown; "
+        "192 buttons; ";
+    const std::string timelines[] = {
+        question,
+        question,
+        question,
+        "1 haikei shown; 16 haikei opaque; 46 anserLogo shown; 46 roomNo shown; 76 anserLogo opaque; 76 "
+        "roomNo "
+        "opaque; 162 adWaku opaque; 162 adWaku shown; 162 kaisetuTxt opaque; 162 kaisetuTxt shown; 222 "
+        "buttons; ",
+        "1 haikei shown; 45 haikei opaque; 75 anserLogo shown; 75 roomNo shown; 105 anserLogo opaque; 105 "
+        "roomNo "
+        "opaque; 200 weirdoCommentary shown; 230 weirdoCommentary opaque; 290 buttons; ",
+        "1 haikei shown; 16 haikei opaque; 46 gameOverLogo shown; 76 gameOverLogo opaque; 163 adWaku opaque; "
+        "163 "
+        "adWaku shown; 223 buttons; ",
+    };
+    DialogStage game;
+    for (int kind = 1; kind <= 6; ++kind) EXPECT_EQ(timelineOf(game, kind), timelines[kind - 1]) << kind;
 }
 
 TEST(ResultPop, ButtonsAskTheSceneOrChangeIt) {

@@ -53,6 +53,9 @@ TEST_F(TablesTest, LooksUpStagesSectionsAndHintsEvenBeforeTheFilesHaveArrived) {
     EXPECT_EQ(game->main().pro->STAGE_MAX, 3);
     EXPECT_EQ(tables().getSaveKanriNo(1), 7);
     EXPECT_EQ(tables().getStageRoomOwnerName(1), "猫,虎");
+    EXPECT_EQ(tables().getStageRoomOwnerName(1, false), "猫");
+    EXPECT_EQ(tables().getStageRoomOwnerName(1, true), "虎");
+    EXPECT_EQ(tables().getStageRoomOwnerName(2, true), "犬");
     EXPECT_EQ(tables().getStageColor(0), "#8e8e8e");
     EXPECT_EQ(tables().getStageLeadingActor(1), 71);
     EXPECT_EQ(tables().getStageAfterBGM(1), "BGM_AFTER_TERROR");

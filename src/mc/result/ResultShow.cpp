@@ -15,6 +15,47 @@
 
 namespace tovaris {
 
+template <class T>
+T ResultShow::ByKind<T>::of(int kind) const {
+    if (kind <= Tables::STAT_MAX) return question;
+    if (kind == Tables::STAT_STAGE_END) return stageEnd;
+    return kind == Tables::STAT_AFTER ? after : bad;
+}
+
+using Show = ResultShow;
+
+// The presentation, one part a row. Seconds and next parts that differ by kind are given for a question, the
+// room end, the after-story and the failure, in this order. A question blinks its answer mark; the room end
+// and the after-story fade their logo in with the room number; a failure fades its logo in; then each glides.
+// clang-format off
+const ResultShow::Beat ResultShow::PARTS[] = {
+    // part                        motion seconds                fades in, or at its end     next part
+    {PART_FADE_DELAY,              WAIT,  {1.25, 0, 1, 0},       {},                         PART_FADE_IN},
+    {PART_FADE_IN,                 FADE,  {0.25, 0.5, 0.5, 0.5}, &Show::haikeiMC,
+        {PART_DECISION_DELAY, PART_CLEAR_FADE_MAE_DELAY, PART_CLEAR_FADE_MAE_DELAY, PART_BAD_FADE_MAE_DELAY}},
+    {PART_DECISION_DELAY,          WAIT,  0.5,                   &Show::showAnswerMark,      PART_DECISION},
+    {PART_DECISION,                BLINK, 1.0,                   &Show::glideAnswerLogo,     PART_DECISION_MOVE},
+    {PART_DECISION_MOVE,           GLIDE, 0.0,                   {},
+        {PART_OTHER_DISP_DELAY, PART_OTHER_DISP_DELAY, PART_WEIRDO_COMMENTARY_DELAY, PART_OTHER_DISP_DELAY}},
+    {PART_OTHER_DISP_DELAY,        WAIT,  0.5,                   &Show::showDetails,         PART_BUTTON_DISP_DELAY, Cue::showAd},
+    {PART_BUTTON_DISP_DELAY,       WAIT,  2.0,                   {},                         PART_TAIKI, Cue::showButtons},
+    {PART_TAIKI,                   STAY,  0.0,                   {},                         PART_TAIKI, Cue::takeInput},
+    {PART_CLEAR_FADE_MAE_DELAY,    WAIT,  1.0,                   &Show::showClearLogo,       PART_CLEAR_FADE},
+    {PART_CLEAR_FADE,              FADE,  1.0,                   {&Show::anserLogoMC, &Show::roomNoMC},
+                                                                                             PART_CLEAR_FADE_ATO_DELAY},
+    {PART_CLEAR_FADE_ATO_DELAY,    WAIT,  1.5,                   &Show::glideClearLogo,      PART_DECISION_MOVE},
+    {PART_WEIRDO_COMMENTARY_DELAY, WAIT,  0.8,                   &Show::showCommentary,      PART_WEIRDO_COMMENTARY_ALPHA},
+    {PART_WEIRDO_COMMENTARY_ALPHA, FADE,  1.0,                   &Show::commentaryCardMC,    PART_BUTTON_DISP_DELAY},
+    {PART_BAD_FADE_MAE_DELAY,      WAIT,  1.0,                   &Show::showGameOverLogo,    PART_BAD_FADE},
+    {PART_BAD_FADE,                FADE,  1.0,                   &Show::gameOverLogoMC,      PART_BAD_FADE_ATO_DELAY},
+    {PART_BAD_FADE_ATO_DELAY,      WAIT,  1.5,                   &Show::glideGameOverLogo,   PART_DECISION_MOVE},
+};
+// clang-format on
+
+const ResultShow::Beat& ResultShow::beatOf(Part part) {
+    return *std::ranges::find(PARTS, part, &Beat::part);
+}
+
 namespace {
 
 // The logo of a finished room rests this much lower than a question's, to leave room for the number plate.
@@ -39,7 +80,8 @@ ResultShow::ResultShow(MovieClip& overlay)
       kaisetuTxtMC(overlay.clip("_kaisetuTxtMC")),
       kaisetuImgMC(overlay.clip("_kaisetuImgMC")),
       adWakuMC(overlay.clip("_adWakuMC")),
-      weirdoCommentaryMC(overlay.bind<WeirdoCommentaryMC>("_weirdoCommentaryMC")) {
+      weirdoCommentaryMC(overlay.bind<WeirdoCommentaryMC>("_weirdoCommentaryMC")),
+      commentaryCardMC(weirdoCommentaryMC) {
     const Ref<MovieClip> pieces[] = {anserCircleMC, anserLogoMC,  roomNoMC, gameOverLogoMC,    oidasareMC,
                                      kaisetuTxtMC,  kaisetuImgMC, adWakuMC, weirdoCommentaryMC};
     for (const auto& piece : pieces) {
@@ -74,105 +116,96 @@ void ResultShow::fill(int stageNo) {
     }
 }
 
+// One frame of the part under way; as it ends, it shows what its row says and the next part begins.
 ResultShow::Cue ResultShow::step() {
-    switch (popPartFlg) {
-        case PART_END: break;
-        case PART_FADE_DELAY:
-        case PART_FADE_IN: stepBackground(); break;
-        case PART_DECISION_DELAY:
-        case PART_DECISION: stepAnswerMark(); break;
-        case PART_CLEAR_FADE_MAE_DELAY:
-        case PART_CLEAR_FADE:
-        case PART_CLEAR_FADE_ATO_DELAY: stepClearLogo(); break;
-        case PART_BAD_FADE_MAE_DELAY:
-        case PART_BAD_FADE:
-        case PART_BAD_FADE_ATO_DELAY: stepGameOverLogo(); break;
-        case PART_DECISION_MOVE:
-            if (!logosArrived()) break;
-            enter(statNo == Tables::STAT_AFTER ? PART_WEIRDO_COMMENTARY_DELAY : PART_OTHER_DISP_DELAY);
-            break;
-        case PART_WEIRDO_COMMENTARY_DELAY:
-        case PART_WEIRDO_COMMENTARY_ALPHA: stepCommentary(); break;
-        case PART_OTHER_DISP_DELAY:
-            if (!waited(0.5)) break;
-            showDetails();
-            enter(PART_BUTTON_DISP_DELAY);
-            return Cue::showAd;
-        case PART_BUTTON_DISP_DELAY:
-            if (!waited(2)) break;
-            enter(PART_TAIKI);
-            return Cue::showButtons;
-        case PART_TAIKI: return Cue::takeInput;
-    }
-    return Cue::none;
+    if (popPartFlg == PART_END) return Cue::none;
+    const Beat& now = beatOf(popPartFlg);
+    if (now.motion == STAY) return now.cue;
+    if (!passed(now)) return Cue::none;
+    if (now.action.atEnd) (this->*now.action.atEnd)();
+    enter(now.next.of(statNo));
+    return now.cue;
 }
 
-void ResultShow::stepBackground() {
-    if (popPartFlg == PART_FADE_DELAY) {
-        if (waited(isQuestion() ? 1.25 : statNo == Tables::STAT_AFTER ? 1 : 0)) enter(PART_FADE_IN);
-    } else if (fadedIn(*haikeiMC, isQuestion() ? 0.25 : 0.5)) {
-        enter(isQuestion()                 ? PART_DECISION_DELAY
-              : statNo == Tables::STAT_BAD ? PART_BAD_FADE_MAE_DELAY
-                                           : PART_CLEAR_FADE_MAE_DELAY);
+bool ResultShow::passed(const Beat& now) {
+    const double seconds = now.seconds.of(statNo);
+    switch (now.motion) {
+        case WAIT: return waited(seconds);
+        case FADE: return fadedIn(now.action.fades, seconds);
+        case BLINK: blinkAnswerMark(); return waited(seconds);
+        case GLIDE: return logosArrived();
+        case STAY: break;
     }
+    return false;
 }
 
-void ResultShow::stepAnswerMark() {
-    if (popPartFlg == PART_DECISION_DELAY) {
-        if (!waited(0.5)) return;
-        anserLogoMC->visible = anserCircleMC->visible = true;
-        main->soundMaster->playSE("SE_SEIKAI");
-        enter(PART_DECISION);
-        return;
+void ResultShow::enter(Part part) {
+    popPartFlg = part;
+    delayCnt = 0;
+}
+
+bool ResultShow::waited(double seconds) {
+    return ++delayCnt >= static_cast<int>(main->fps * seconds);
+}
+
+bool ResultShow::fadedIn(const std::array<Piece, 2>& pieces, double seconds) {
+    // Counting frames, where adding steps would leave the last one a rounding error short.
+    const double alpha = std::min(1.0, ++delayCnt / (main->fps * seconds));
+    for (const Piece piece : pieces) {
+        if (piece) (this->*piece)->alpha = alpha;
     }
-    // On, off, on; then the logo stays without its circle.
-    const int beat = delayCnt / BLINK_FRAMES;
-    anserLogoMC->visible = beat != 1;
-    anserCircleMC->visible = beat == 0 || beat == 2;
-    if (!waited(1)) return;
+    return alpha >= 1;
+}
+
+// On, off, on; then the logo stays without its circle.
+void ResultShow::blinkAnswerMark() {
+    const int phase = delayCnt / BLINK_FRAMES;
+    anserLogoMC->visible = phase != 1;
+    anserCircleMC->visible = phase == 0 || phase == 2;
+}
+
+bool ResultShow::logosArrived() {
+    bool arrived = true;
+    for (MyMove* mover : {&anserLogoMove, &roomNoMove, &gameOverLogoMove}) {
+        mover->play_loop();
+        if (mover->isMoving()) arrived = false;
+    }
+    return arrived;
+}
+
+void ResultShow::showAnswerMark() {
+    anserLogoMC->visible = anserCircleMC->visible = true;
+    main->soundMaster->playSE("SE_SEIKAI");
+}
+
+void ResultShow::glideAnswerLogo() {
     anserLogoMove.moveSet(*anserLogoMC, anserEndPos.x, anserEndPos.y);
-    enter(PART_DECISION_MOVE);
 }
 
-void ResultShow::stepClearLogo() {
-    if (popPartFlg == PART_CLEAR_FADE_MAE_DELAY) {
-        if (!waited(1)) return;
-        showTransparent(*anserLogoMC);
-        showTransparent(*roomNoMC);
-        enter(PART_CLEAR_FADE);
-    } else if (popPartFlg == PART_CLEAR_FADE) {
-        if (fadedIn(*anserLogoMC, 1)) enter(PART_CLEAR_FADE_ATO_DELAY);
-        roomNoMC->alpha = anserLogoMC->alpha;
-    } else if (waited(1.5)) {
-        anserLogoMove.moveSet(*anserLogoMC, anserEndPos.x, anserEndPos.y + CLEAR_LOGO_DROP);
-        roomNoMove.moveSet(*roomNoMC, roomNoEndPos.x, roomNoEndPos.y + CLEAR_LOGO_DROP);
-        enter(PART_DECISION_MOVE);
-    }
+void ResultShow::showClearLogo() {
+    showTransparent(*anserLogoMC);
+    showTransparent(*roomNoMC);
 }
 
-void ResultShow::stepGameOverLogo() {
-    if (popPartFlg == PART_BAD_FADE_MAE_DELAY) {
-        if (!waited(1)) return;
-        showTransparent(*gameOverLogoMC);
-        enter(PART_BAD_FADE);
-    } else if (popPartFlg == PART_BAD_FADE) {
-        if (fadedIn(*gameOverLogoMC, 1)) enter(PART_BAD_FADE_ATO_DELAY);
-    } else if (waited(1.5)) {
-        gameOverLogoMove.moveSet(*gameOverLogoMC, gameOverEndPos.x, gameOverEndPos.y);
-        enter(PART_DECISION_MOVE);
-    }
+void ResultShow::glideClearLogo() {
+    anserLogoMove.moveSet(*anserLogoMC, anserEndPos.x, anserEndPos.y + CLEAR_LOGO_DROP);
+    roomNoMove.moveSet(*roomNoMC, roomNoEndPos.x, roomNoEndPos.y + CLEAR_LOGO_DROP);
 }
 
-void ResultShow::stepCommentary() {
-    if (popPartFlg == PART_WEIRDO_COMMENTARY_DELAY) {
-        if (!waited(0.8)) return;
-        showTransparent(*weirdoCommentaryMC);
-        enter(PART_WEIRDO_COMMENTARY_ALPHA);
-    } else if (fadedIn(*weirdoCommentaryMC, 1)) {
-        enter(PART_BUTTON_DISP_DELAY);
-    }
+void ResultShow::showGameOverLogo() {
+    showTransparent(*gameOverLogoMC);
 }
 
+void ResultShow::glideGameOverLogo() {
+    gameOverLogoMove.moveSet(*gameOverLogoMC, gameOverEndPos.x, gameOverEndPos.y);
+}
+
+void ResultShow::showCommentary() {
+    showTransparent(*weirdoCommentaryMC);
+}
+
+// The text, for a question also its picture, or the failure's closing animation; and the frame for the ad
+// that the overlay shows next.
 void ResultShow::showDetails() {
     if (statNo == Tables::STAT_BAD) {
         oidasareMC->visible = true;
@@ -186,30 +219,6 @@ void ResultShow::showDetails() {
 
 bool ResultShow::isQuestion() const {
     return statNo <= Tables::STAT_MAX;
-}
-
-void ResultShow::enter(Part part) {
-    popPartFlg = part;
-    delayCnt = 0;
-}
-
-bool ResultShow::waited(double seconds) {
-    return ++delayCnt >= static_cast<int>(main->fps * seconds);
-}
-
-bool ResultShow::fadedIn(DisplayObject& object, double seconds) {
-    // Counting frames, where adding steps would leave the last one a rounding error short.
-    object.alpha = std::min(1.0, ++delayCnt / (main->fps * seconds));
-    return object.alpha >= 1;
-}
-
-bool ResultShow::logosArrived() {
-    bool arrived = true;
-    for (MyMove* mover : {&anserLogoMove, &roomNoMove, &gameOverLogoMove}) {
-        mover->play_loop();
-        if (mover->isMoving()) arrived = false;
-    }
-    return arrived;
 }
 
 void ResultShow::release() {

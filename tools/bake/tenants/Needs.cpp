@@ -19,20 +19,6 @@ std::string_view describe(ResidentMark resident) {
     return "there is no figure";
 }
 
-std::string_view describe(RoomHook hook) {
-    switch (hook) {
-        case RoomHook::ShowClippersAfterTalk: return "the clippers appear when the talk ends";
-        case RoomHook::DanceCards: return "the tower vanishes and the dance starts";
-        case RoomHook::RecordInTheDark: return "the figure is hidden and the recording frame shown";
-        case RoomHook::SecondBackgroundInTheDark: return "the second background is shown over the first";
-        case RoomHook::SecondBackgroundOnFailure:
-            return "the second background replaces the first after three misses";
-        case RoomHook::StopCloset: return "the closet stops on its frame 1";
-        case RoomHook::None: break;
-    }
-    return {};
-}
-
 std::string describe(const ObjectClip& clip) {
     std::string text = fmt::format("clip {}", clip.name);
     if (clip.treatment == ClipTreatment::Play) text += ", moving";
@@ -59,9 +45,9 @@ std::string describe(const RoomSpec& room) {
     if (room.prebuiltChange)
         add(room.prebuiltChange == TalkTag::Kind::MosaicChange ? "tag mosaic_change_N" : "tag fade_change_N");
     if (!room.hookTag.empty()) {
-        add(fmt::format("tag {}: {}", room.hookTag, describe(room.hook)));
+        add(fmt::format("tag {}: {}", room.hookTag, room.hookChange));
     } else if (room.hook != RoomHook::None) {
-        add(describe(room.hook));
+        add(room.hookChange);
     }
     return text;
 }
