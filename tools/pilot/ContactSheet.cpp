@@ -8,9 +8,7 @@
 namespace tovaris {
 namespace {
 
-constexpr int PAGE_WIDTH = 2000;
 constexpr int GAP = 6;
-constexpr int CAPTION_HEIGHT = 24;
 constexpr std::uint32_t PAPER = 0xff2e1a33;
 constexpr std::uint32_t BACKDROP = 0xff7d8b99;  // shows both the ink and the cream halo of a cut-out
 
@@ -52,7 +50,7 @@ void ContactSheet::addRow(std::vector<Cell> cells, int maxHeight) {
     if (cells.empty()) return;
     double aspect = 0;
     for (const auto& cell : cells) aspect += aspectOf(*cell.picture);
-    const int room = PAGE_WIDTH - GAP * (static_cast<int>(cells.size()) + 1);
+    const int room = pageWidth_ - GAP * (static_cast<int>(cells.size()) + 1);
     rows.push_back({std::move(cells), std::min(maxHeight, static_cast<int>(room / aspect))});
 }
 
@@ -64,12 +62,12 @@ void ContactSheet::addTwoRows(const std::vector<Cell>& cells, int maxHeight) {
 
 Ref<BitmapData> ContactSheet::render() const {
     int pageHeight = GAP;
-    for (const auto& row : rows) pageHeight += CAPTION_HEIGHT + row.height;
-    auto page = std::make_shared<BitmapData>(PAGE_WIDTH, pageHeight, PAPER);
+    for (const auto& row : rows) pageHeight += std::max(captionHeight_, GAP) + row.height;
+    auto page = std::make_shared<BitmapData>(pageWidth_, pageHeight, PAPER);
 
     double top = 0;
     for (const auto& row : rows) {
-        top += CAPTION_HEIGHT;
+        top += std::max(captionHeight_, GAP);
         double left = GAP;
         for (const auto& [caption, picture] : row.cells) {
             const int width = static_cast<int>(aspectOf(*picture) * row.height);

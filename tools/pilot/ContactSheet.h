@@ -15,6 +15,10 @@ public:
         Ref<BitmapData> picture;  // a cell without one is left out
     };
 
+    /// Captions, if any, stand above each picture.
+    explicit ContactSheet(int pageWidth = 2000, bool captioned = true)
+        : pageWidth_(pageWidth), captionHeight_(captioned ? 24 : 0) {}
+
     /// The row's pictures get one height: the greatest, up to `maxHeight`, at which they fit the page.
     void addRow(std::vector<Cell> cells, int maxHeight);
     void addTwoRows(const std::vector<Cell>& cells, int maxHeight);
@@ -26,6 +30,8 @@ private:
         int height;
     };
 
+    int pageWidth_;
+    int captionHeight_;
     std::vector<Row> rows;
 };
 

@@ -5,6 +5,7 @@
 #include "pilot/Look.h"
 #include "pilot/Monkey.h"
 #include "pilot/Playthrough.h"
+#include "pilot/ReadmePictures.h"
 #include "server/DevServer.h"
 
 using namespace tovaris;
@@ -43,6 +44,10 @@ void runPlay(const Arguments& arguments) {
 
 void runBench(const Arguments& arguments) {
     withGame(arguments.options, [&](GameDriver& game) { bench(game, arguments.rooms, std::cout); });
+}
+
+void runReadme(const Arguments& arguments) {
+    withGame(arguments.options, [&](GameDriver& game) { drawReadmePictures(game, arguments.folder); });
 }
 
 void runMonkey(const Arguments& arguments) {
@@ -86,6 +91,10 @@ int main(int argc, char** argv) try {
     mistreat.add_option("--seed", arguments.options.seed, "The same seed gives the same run");
     mistreat.add_option("--frames", arguments.frames, "For how long");
     mistreat.add_flag("--garble", arguments.garble, "Damage saves, server answers and ad notices too");
+
+    auto& readme =
+        addCommand(app, arguments, "readme", "Draw the README's pictures from the game", runReadme);
+    readme.add_option("DIR", arguments.folder, "The folder to write to")->required();
 
     CLI11_PARSE(app, argc, argv);
     return 0;

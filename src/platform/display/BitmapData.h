@@ -27,6 +27,8 @@ public:
     // From PNG, JPEG or GIF; none if the bytes are no image.
     static Ref<BitmapData> decode(std::string_view bytes);
     std::string encodePng() const;
+    // Quality from 0 to 100; alpha is dropped.
+    std::string encodeJpeg(int quality) const;
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -35,21 +35,37 @@ Ref<BitmapData> BitmapData::decode(std::string_view bytes) {
     return image;
 }
 
-std::string BitmapData::encodePng() const {
-    Pixels straight;
-    straight.reserve(pixels().size());
-    for (const std::uint32_t pixel : pixels()) straight.push_back(unpremultiplied(pixel));
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width_, height_, 32, width_ * 4,
-                                                             SDL_PIXELFORMAT_ARGB8888),
+namespace {
+
+// Writes the picture, with straight alpha, through one of the library's encoders.
+std::string encoded(const BitmapData& image, const std::function<int(SDL_Surface*, SDL_RWops*)>& encode) {
+    std::vector<std::uint32_t> straight;
+    straight.reserve(image.pixels().size());
+    for (const std::uint32_t pixel : image.pixels()) straight.push_back(unpremultiplied(pixel));
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), image.width(), image.height(),
+                                                             32, image.width() * 4, SDL_PIXELFORMAT_ARGB8888),
                           SDL_FreeSurface);
 
-    std::string png(straight.size() * 5 + 4096, '\0');  // more than it takes uncompressed
-    SDL_RWops* out = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
-    const bool written = surface && IMG_SavePNG_RW(surface.get(), out, 0) == 0;
-    png.resize(SDL_RWtell(out));
+    std::string bytes(straight.size() * 5 + 4096, '\0');  // more than it takes uncompressed
+    SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    const bool written = surface && encode(surface.get(), out) == 0;
+    bytes.resize(SDL_RWtell(out));
     SDL_RWclose(out);
     if (!written) throw std::runtime_error(std::string("cannot encode a picture: ") + SDL_GetError());
-    return png;
+    return bytes;
+}
+
+}  // namespace
+
+std::string BitmapData::encodePng() const {
+    return encoded(*this,
+                   [](SDL_Surface* surface, SDL_RWops* out) { return IMG_SavePNG_RW(surface, out, 0); });
+}
+
+std::string BitmapData::encodeJpeg(int quality) const {
+    return encoded(*this, [quality](SDL_Surface* surface, SDL_RWops* out) {
+        return IMG_SaveJPG_RW(surface, out, 0, quality);
+    });
 }
 
 }  // namespace tovaris
