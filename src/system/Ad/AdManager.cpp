@@ -48,6 +48,7 @@ void AdManager::setIDFA(const std::string& identifier) {
 void AdManager::onActivate() {
     SystemBaseClass::onActivate();
     maxAd->onActivate();
+    if (const auto report = std::exchange(heldReport, nullptr)) report();
 }
 
 void AdManager::checkSinsaMode() {
@@ -185,8 +186,10 @@ void AdManager::playRewardedAd(std::string eventTag, VideoCallback callback) {
 void AdManager::finishedInterstitialCallback(VideoAdResult result) {
     logInfo(fmt::format("finishedInterstitialCallback() @ インステ終了。Result: {}", toString(result)));
     postVideoAdProcess();
-    if (result == VideoAdResult::FINISHED || result == VideoAdResult::CANCELED) sendVideoEvent("IS-");
-    reportVideoResult(result);
+    whenRunning([this, result] {
+        if (result == VideoAdResult::FINISHED || result == VideoAdResult::CANCELED) sendVideoEvent("IS-");
+        reportVideoResult(result);
+    });
 }
 
 void AdManager::finishedRewardedAdCallback(VideoAdResult result) {
@@ -194,8 +197,10 @@ void AdManager::finishedRewardedAdCallback(VideoAdResult result) {
     const bool watched = result == VideoAdResult::FINISHED;
     if (watched) lastRewardedVideoAdTime = runtime().now();
     postVideoAdProcess();
-    if (watched) sendVideoEvent("RV-");
-    reportVideoResult(result);
+    whenRunning([this, watched, result] {
+        if (watched) sendVideoEvent("RV-");
+        reportVideoResult(result);
+    });
 }
 
 void AdManager::tapVideoAdCallback() {
@@ -213,6 +218,16 @@ void AdManager::preVideoAdProcess() {
 void AdManager::postVideoAdProcess() {
     logInfo("-------------------- VIDEO AD END --------------------");
     MainShori::instance()->activate();
+}
+
+void AdManager::whenRunning(std::function<void()> report) {
+    // The app stays suspended when the player left before the video's end; a reward must not be granted
+    // unseen, nor lost with a background app.
+    if (main->chudanFlg) {
+        heldReport = std::move(report);
+    } else {
+        report();
+    }
 }
 
 void AdManager::sendVideoEvent(const std::string& prefix) {
