@@ -136,6 +136,9 @@ void AdManager::hideAllAds() {
 }
 
 void AdManager::unHideAllAds() {
+    // A banner or rectangle over our own full-screen ad or app wall, or over a suspended app, would take the
+    // touches meant for what is open; the overlay un-hides them when it closes, the resume when it comes.
+    if (main->chudanFlg || _is_disp_jishaZengamen() || _is_disp_jishaWall()) return;
     if (interAdSlot.wanted) return showMRecAt(interAdSlot);
     if (_isShownFooter) maxAd->showBanner();
     if (pageSlot.wanted) showMRecAt(pageSlot);
