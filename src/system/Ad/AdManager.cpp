@@ -114,6 +114,8 @@ void AdManager::openSlot(MRecSlot& slot, const DisplayObject* target) {
         slot.center = {origin.x + slot.width / 2, origin.y + target->height() / 2};
     }
     slot.wanted = true;
+    // While the static interstitial holds the one rectangle, the page's wish waits for its close.
+    if (&slot == &pageSlot && interAdSlot.wanted) return;
     showMRecAt(slot);
 }
 

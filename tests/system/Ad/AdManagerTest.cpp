@@ -126,6 +126,17 @@ TEST(AdManager, TheStaticInterstitialBorrowsTheRectangleOnEveryScreen) {
     }
 }
 
+TEST(AdManager, ThePageAsksForTheRectangleInVainWhileTheStaticInterstitialHoldsIt) {
+    ServedGame app(DeviceKind::android);
+    app.startWithAds();
+    const auto slot = addPageSlot(app.game.main());
+    app.ads()._start_interAdMC();
+    app.ads().showRectan(slot.get());
+    expectRectangleOver(app, *app.game.get("interAdMC/ad_dummy"));
+    app.game.tap(CLOSE_BUTTON);
+    expectRectangleOver(app, *slot);
+}
+
 TEST(AdManager, OurOwnAdsKeepTheBannerAwayUntilTheyClose) {
     ServedGame app(DeviceKind::android);
     app.startWithAds();
