@@ -23,9 +23,8 @@ bool AdHidingPop::takeCloseAdFlg() {
 }
 
 void AdHidingPop::onButton(int code) {
-    if (code != BUTTON_CLOSE) return;
-    closeCommon();
-    closeAdFlg = 1;
+    // A close pressed while the dialog still moves is dropped; the ad must not come back over an open dialog.
+    if (code == BUTTON_CLOSE && closeCommon()) closeAdFlg = 1;
 }
 
 }  // namespace tovaris

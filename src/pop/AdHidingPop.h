@@ -9,7 +9,7 @@ namespace tovaris {
 class AdHidingPop : public BasePop {
 public:
     void popOpen();
-    // True once after a close request, as soon as the dialog has stopped moving. Resets closeAdFlg.
+    // True once after a close that started, as soon as the dialog has closed. Resets closeAdFlg.
     bool takeCloseAdFlg();
 
     int closeAdFlg = 0;

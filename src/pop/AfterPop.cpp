@@ -13,6 +13,21 @@ AfterPop::AfterPop(const Placement& placement) : BasePop(placement) {
     main->buttonManager->changeSoundEfect(*kininaruBtn, "");
 }
 
+void AfterPop::popOpen() {
+    if (stat > 0) return;
+    openCommon();
+    changeAdBtnEnabled(false);
+    appearing = true;
+}
+
+void AfterPop::play_loop() {
+    if (appearing && !isPlaying()) {
+        appearing = false;
+        changeAdBtnEnabled(true);
+    }
+    BasePop::play_loop();
+}
+
 void AfterPop::changeAdBtnEnabled(bool enabled) {
     Tutility::toEnabled(*kininaruBtn, enabled);
     Tutility::toEnabled(*kyominaiBtn, enabled);

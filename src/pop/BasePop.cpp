@@ -54,10 +54,11 @@ void BasePop::onButton(int code) {
     if (code == BUTTON_CLOSE) closeCommon();
 }
 
-void BasePop::closeCommon() {
-    if (isPlaying()) return;
+bool BasePop::closeCommon() {
+    if (isPlaying()) return false;
     if (closeBtn) Tutility::toEnabled(*closeBtn, false);
     gotoAndPlay("POP_CLOSE");
+    return true;
 }
 
 void BasePop::frameEnd() {

@@ -12,8 +12,8 @@ class Main;
 class BasePop : public MovieClip {
 public:
     virtual void play_loop();
-    // Ignored while the dialog is opening or closing.
-    void closeCommon();
+    // Ignored while the dialog is opening or closing; true if the close has started.
+    bool closeCommon();
     void frameEnd();
     // Tears down the dialog and all that is in it.
     virtual void _remove();

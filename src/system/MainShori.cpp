@@ -122,7 +122,11 @@ void MainShori::idfaCompletionCallback(const std::string& idfa) {
 
 void MainShori::deactivate(bool fromSystem) {
     onDeactivate();
-    if (fromSystem) chudanSystemFlg = true;
+    if (fromSystem) {
+        chudanSystemFlg = true;
+    } else {
+        awayBySystem = true;
+    }
     if (!main || main->chudanFlg) return;
 
     main->chudanFlg = true;
@@ -149,7 +153,13 @@ void MainShori::suspendManagers() {
 
 void MainShori::activate(bool fromSystem) {
     onActivate();
+    if (!fromSystem) awayBySystem = false;
     if (chudanSystemFlg && !fromSystem) return;
+    if (fromSystem && awayBySystem) {
+        // The video or the sheet has closed while the player is elsewhere: the app must not run on unseen.
+        if (std::exchange(chudanSystemFlg, false)) ownSuspensionEndedAway = true;
+        return;
+    }
     if (!main || !main->chudanFlg) return;
 
     main->chudanFlg = false;
@@ -160,7 +170,8 @@ void MainShori::activate(bool fromSystem) {
     resumeManagers();
 
     // Coming back from a video or the share sheet is no absence, however long it took.
-    if (std::exchange(chudanSystemFlg, false)) return;
+    const bool endsOwnSuspension = std::exchange(chudanSystemFlg, false);
+    if (std::exchange(ownSuspensionEndedAway, false) || endsOwnSuspension) return;
     if (rebootCheck()) {
         reboot(*main);
     } else {
@@ -188,6 +199,7 @@ bool MainShori::rebootCheck() const {
 void MainShori::reboot(Main& app) {
     app.rebootCallback();
     chudanSystemFlg = false;
+    ownSuspensionEndedAway = false;
     app.adManager->closeAllAdsAndJisha();
     app.adManager->reset();
     app.soundMaster->stopBGM();

@@ -31,7 +31,8 @@ public:
     void init(bool debugLog = false);
 
     /// `fromSystem` is true when the program itself hands the screen over (a video, the share sheet) or takes
-    /// it back, and false when the operating system does. The latter cannot end a suspension of the former.
+    /// it back, and false when the operating system does. The latter cannot end a suspension of the former,
+    /// and the former leaves the app suspended while the operating system has it in the background.
     void deactivate(bool fromSystem = true);
     void activate(bool fromSystem = true);
     /// Starts over at the title.
@@ -65,6 +66,10 @@ private:
     bool rebootCheck() const;
     void showInterAd();
 
+    /// The operating system has taken the app away and not given it back.
+    bool awayBySystem = false;
+    /// The program's suspension ended while the system had the app away; the system's resume ends it.
+    bool ownSuspensionEndedAway = false;
     std::vector<Connection> runtimeEvents;
     Connection soundStop;
 };

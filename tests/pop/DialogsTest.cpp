@@ -68,6 +68,29 @@ TEST(AfterPop, ReportsEitherAnswerUnlessItsButtonsAreDeaf) {
     EXPECT_EQ(offer->kininaranaiFlg, 1);
 }
 
+TEST(AfterPop, TakesNoTouchUntilItHasFullyAppeared) {
+    DialogStage game;
+    game.place<AfterPop>()->popOpen();
+    game.untilStill(*game.findOfType<AfterPop>());
+    const Point decline = *game.touchPoint(*game.get("_kyominaiBtn"));
+    const Point watch = *game.touchPoint(*game.get("_kininaruBtn"));
+
+    const auto offer = game.place<AfterPop>();
+    offer->popOpen();
+    while (offer->isPlaying()) {
+        for (const Point at : {decline, watch}) {
+            game.press(at);
+            game.frames();
+            game.release(at);
+            game.frames();
+        }
+    }
+    game.frames(4);
+    EXPECT_EQ(std::pair(offer->kininaruFlg, offer->kininaranaiFlg), std::pair(0, 0));
+    game.tap(decline);
+    EXPECT_EQ(offer->kininaranaiFlg, 1);
+}
+
 TEST(HintPop, TurnsFromTheOfferIntoTheHint) {
     DialogStage game;
     const auto hint = game.place<HintPop>();

@@ -8,6 +8,7 @@
 #include "SelectScene.h"
 #include "lib/BitmapDataMaster.h"
 #include "lib/Pro.h"
+#include "pop/AdHidingPop.h"
 #include "pop/DialogStage.h"
 #include "system/Ad/AdManager.h"
 #include "system/scene/SceneController.h"
@@ -170,6 +171,25 @@ TEST(ResultPop, TheAdMakesWayForADialogAndReturnsOnlyIfItWasThere) {
             EXPECT_FALSE(game.shows("_dialogMC"));
         }
         EXPECT_EQ(ads.isShownRectan(), kind == 1);
+    }
+}
+
+TEST(ResultPop, AClosePressedWhileADialogOpensLeavesTheAdAway) {
+    DialogStage game;
+    const AdManager& ads = *game.main().adManager;
+    presented(game, 1);
+    for (const char* button : {"_lineBtn", "_shareBtn"}) {
+        SCOPED_TRACE(button);
+        game.tap(button);
+        game.frames(2);  // A new button takes no touch for 100 ms.
+        ASSERT_TRUE(game.findOfType<AdHidingPop>()->isPlaying()) << "the dialog should still be opening";
+        game.tap("_dialogMC/_closeBtn");
+        game.frames(30);
+        EXPECT_TRUE(game.shows("_dialogMC"));
+        EXPECT_FALSE(ads.isShownRectan()) << "the ad would cover the open dialog";
+        game.tap("_dialogMC/_closeBtn");
+        game.until("the ad", [&] { return ads.isShownRectan(); });
+        EXPECT_FALSE(game.shows("_dialogMC"));
     }
 }
 

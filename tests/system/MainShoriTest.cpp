@@ -5,6 +5,7 @@
 #include "lib/SoundMaster.h"
 #include "platform/display/Stage.h"
 #include "support/BlankGame.h"
+#include "support/ServedGame.h"
 #include "system/Ad/AdManager.h"
 #include "system/store/BaseSharedObject.h"
 
@@ -86,6 +87,39 @@ TEST_F(LifeCycleTest, OnlyTheProgramEndsItsOwnSuspensionAndThatNeverReboots) {
 
     stayAway(1);
     EXPECT_FALSE(game.main().chudanFlg) << "the system may resume the app again";
+}
+
+// Leaving while a video plays, or in the second after it closes, when the notice of its end is still on its
+// way: the program's resume must not set the app running in the background.
+TEST(LifeCycle, AVideoThatEndsWhileThePlayerIsAwayWaitsForTheSystemsResume) {
+    for (const bool leaveWhilePlaying : {true, false}) {
+        SCOPED_TRACE(leaveWhilePlaying ? "while it plays" : "just after it closes");
+        ServedGame phone(DeviceKind::android);
+        phone.startWithAds();
+        SoundDG::playBGM("BGM_MAIN");
+        const MySound& music = *phone.game.main().soundMaster->sm->findBGM("BGM_MAIN");
+        int rewards = 0;
+        phone.ads().playRewardedAd(
+            "Hint", [&](VideoAdResult result) { rewards += result == VideoAdResult::FINISHED; });
+        phone.game.wait(5100);
+        if (leaveWhilePlaying) phone.game.suspend();
+        phone.game.tap("adFinish");
+        if (!leaveWhilePlaying) phone.game.suspend();
+
+        auto& scene = dynamic_cast<ProbeScene&>(*phone.game.main().sceneController->scene());
+        scene.loops = 0;
+        runtime().shiftCalendar(3600 * 1000);
+        phone.game.wait(2000);
+        EXPECT_EQ(scene.loops, 0);
+        EXPECT_FALSE(music.isPlay());
+        EXPECT_EQ(rewards, 0) << "granted unseen";
+
+        phone.game.resume();
+        phone.game.frames(30);
+        EXPECT_EQ(rewards, 1);
+        EXPECT_TRUE(music.isPlay());
+        EXPECT_EQ(scene.loops, 30) << "a video never reboots";
+    }
 }
 
 TEST_F(LifeCycleTest, ExitEndsTheLoopAndTheSuspensionTimeSurvivesIt) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/Runtime.h"
+#include "platform/native/NativeLayers.h"
 
 namespace tovaris {
 namespace {
@@ -147,7 +148,7 @@ void AdStandIn::refreshViews() {
         if (!unit->wanted || !unit->loaded) {
             unit->view->removeFromParent();
         } else if (!unit->view->parent()) {
-            runtime().overlay().addChildAt(unit->view, 0);  // under any alert or sheet
+            addNativeView(unit->view, NativeLevel::adView);
         }
     }
 }

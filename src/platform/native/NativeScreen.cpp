@@ -24,7 +24,7 @@ double nativeScale() {
     return std::min(screen.width / Stage::DESIGN_WIDTH, screen.height / Stage::DESIGN_HEIGHT);
 }
 
-NativeScreen::NativeScreen(std::string_view symbol, double backdropOpacity)
+NativeScreen::NativeScreen(std::string_view symbol, double backdropOpacity, NativeLevel level)
     : root_(std::make_shared<Sprite>()), drawing_(std::make_shared<MovieClip>(Placement(symbol))) {
     const Rect screen = screenRect();
     const double scale = nativeScale();
@@ -33,7 +33,7 @@ NativeScreen::NativeScreen(std::string_view symbol, double backdropOpacity)
                       (screen.height - Stage::DESIGN_HEIGHT * scale) / 2});
     root_->addNew<Shape>(screen, BACKDROP_COLOR, backdropOpacity);
     root_->addChild(drawing_);
-    runtime().overlay().addChild(root_);
+    addNativeView(root_, level);
 }
 
 NativeScreen::~NativeScreen() {
@@ -50,7 +50,7 @@ void NativeScreen::onTap(std::string_view button, std::function<void()> action) 
 void PermissionAlert::ask(std::string_view title, std::string_view message,
                           const std::function<void(bool)>& answer) {
     if (screen_) return;
-    screen_ = std::make_unique<NativeScreen>("native/Alert", 0.55);
+    screen_ = std::make_unique<NativeScreen>("native/Alert", 0.55, NativeLevel::alert);
     screen_->drawing().textField("title")->setText(title);
     screen_->drawing().textField("message")->setText(message);
     for (const bool allowed : {true, false}) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/MovieClip.h"
+#include "platform/native/NativeLayers.h"
 
 namespace tovaris {
 
@@ -15,7 +16,7 @@ double nativeScale();
 // A drawing of the stage's size that covers the whole screen, and takes every touch, while this object lives.
 class NativeScreen {
 public:
-    NativeScreen(std::string_view symbol, double backdropOpacity);
+    NativeScreen(std::string_view symbol, double backdropOpacity, NativeLevel level = NativeLevel::screen);
     ~NativeScreen();
     NativeScreen(const NativeScreen&) = delete;
     NativeScreen& operator=(const NativeScreen&) = delete;
@@ -30,7 +31,8 @@ private:
     std::vector<Connection> taps_;
 };
 
-// The system's request for a permission. Its buttons are named "alertAllow" and "alertDeny".
+// The system's request for a permission, above every view of the app. Its buttons are named "alertAllow"
+// and "alertDeny".
 class PermissionAlert {
 public:
     // Does nothing while an earlier question is still open.

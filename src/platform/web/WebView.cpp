@@ -7,6 +7,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/http/Http.h"
+#include "platform/native/NativeLayers.h"
 #include "platform/web/WebPage.h"
 
 namespace tovaris {
@@ -18,8 +19,9 @@ constexpr double DRAG_THRESHOLD = 10;
 }  // namespace
 
 WebView::WebView(const Rect& viewPort)
-    : frame_(runtime().overlay().addNew<Sprite>()), picture_(frame_->addNew<Bitmap>()) {
+    : frame_(std::make_shared<Sprite>()), picture_(frame_->addNew<Bitmap>()) {
     frame_->name = "WebView";
+    addNativeView(frame_, NativeLevel::webView);
     setViewPort(viewPort);
     listenToPointer();
 }

@@ -48,6 +48,7 @@ void AdManager::setIDFA(const std::string& identifier) {
 void AdManager::onActivate() {
     SystemBaseClass::onActivate();
     maxAd->onActivate();
+    if (const auto report = std::exchange(heldReport, nullptr)) report();
 }
 
 void AdManager::checkSinsaMode() {
@@ -113,6 +114,8 @@ void AdManager::openSlot(MRecSlot& slot, const DisplayObject* target) {
         slot.center = {origin.x + slot.width / 2, origin.y + target->height() / 2};
     }
     slot.wanted = true;
+    // While the static interstitial holds the one rectangle, the page's wish waits for its close.
+    if (&slot == &pageSlot && interAdSlot.wanted) return;
     showMRecAt(slot);
 }
 
@@ -135,6 +138,9 @@ void AdManager::hideAllAds() {
 }
 
 void AdManager::unHideAllAds() {
+    // A banner or rectangle over our own full-screen ad or app wall, or over a suspended app, would take the
+    // touches meant for what is open; the overlay un-hides them when it closes, the resume when it comes.
+    if (main->chudanFlg || _is_disp_jishaZengamen() || _is_disp_jishaWall()) return;
     if (interAdSlot.wanted) return showMRecAt(interAdSlot);
     if (_isShownFooter) maxAd->showBanner();
     if (pageSlot.wanted) showMRecAt(pageSlot);
@@ -185,8 +191,10 @@ void AdManager::playRewardedAd(std::string eventTag, VideoCallback callback) {
 void AdManager::finishedInterstitialCallback(VideoAdResult result) {
     logInfo(fmt::format("finishedInterstitialCallback() @ インステ終了。Result: {}", toString(result)));
     postVideoAdProcess();
-    if (result == VideoAdResult::FINISHED || result == VideoAdResult::CANCELED) sendVideoEvent("IS-");
-    reportVideoResult(result);
+    whenRunning([this, result] {
+        if (result == VideoAdResult::FINISHED || result == VideoAdResult::CANCELED) sendVideoEvent("IS-");
+        reportVideoResult(result);
+    });
 }
 
 void AdManager::finishedRewardedAdCallback(VideoAdResult result) {
@@ -194,8 +202,10 @@ void AdManager::finishedRewardedAdCallback(VideoAdResult result) {
     const bool watched = result == VideoAdResult::FINISHED;
     if (watched) lastRewardedVideoAdTime = runtime().now();
     postVideoAdProcess();
-    if (watched) sendVideoEvent("RV-");
-    reportVideoResult(result);
+    whenRunning([this, watched, result] {
+        if (watched) sendVideoEvent("RV-");
+        reportVideoResult(result);
+    });
 }
 
 void AdManager::tapVideoAdCallback() {
@@ -213,6 +223,16 @@ void AdManager::preVideoAdProcess() {
 void AdManager::postVideoAdProcess() {
     logInfo("-------------------- VIDEO AD END --------------------");
     MainShori::instance()->activate();
+}
+
+void AdManager::whenRunning(std::function<void()> report) {
+    // The app stays suspended when the player left before the video's end; a reward must not be granted
+    // unseen, nor lost with a background app.
+    if (main->chudanFlg) {
+        heldReport = std::move(report);
+    } else {
+        report();
+    }
 }
 
 void AdManager::sendVideoEvent(const std::string& prefix) {

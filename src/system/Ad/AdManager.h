@@ -132,6 +132,7 @@ private:
 
     void preVideoAdProcess();
     void postVideoAdProcess();
+    void whenRunning(std::function<void()> report);
     void sendVideoEvent(const std::string& prefix);
     void reportVideoResult(VideoAdResult result);
 
@@ -146,6 +147,7 @@ private:
 
     std::optional<std::string> eventName;
     VideoCallback videoFinishedCallback;
+    std::function<void()> heldReport;  ///< A video's end that came while the app stayed suspended.
 
     Ref<InterAdMC> interAdMC;
     InterAdCallback interAdStartCallback;

@@ -126,6 +126,35 @@ TEST(AdManager, TheStaticInterstitialBorrowsTheRectangleOnEveryScreen) {
     }
 }
 
+TEST(AdManager, ThePageAsksForTheRectangleInVainWhileTheStaticInterstitialHoldsIt) {
+    ServedGame app(DeviceKind::android);
+    app.startWithAds();
+    const auto slot = addPageSlot(app.game.main());
+    app.ads()._start_interAdMC();
+    app.ads().showRectan(slot.get());
+    expectRectangleOver(app, *app.game.get("interAdMC/ad_dummy"));
+    app.game.tap(CLOSE_BUTTON);
+    expectRectangleOver(app, *slot);
+}
+
+TEST(AdManager, OurOwnAdsKeepTheBannerAwayUntilTheyClose) {
+    ServedGame app(DeviceKind::android);
+    app.startWithAds();
+    app.ads().showFooter();
+    for (const bool wall : {true, false}) {
+        SCOPED_TRACE(wall ? "app wall" : "full-screen ad");
+        ASSERT_TRUE(app.shows("nativeBanner"));
+        wall ? app.ads()._start_jishaWall() : app.ads()._start_jishaZengamen();
+        app.game.until(
+            "the page", [&] { return app.shows("button_close"); }, 150);
+        app.game.suspend();
+        app.game.resume();
+        EXPECT_FALSE(app.shows("nativeBanner")) << "over the open page";
+        app.game.tap("button_close");
+        EXPECT_TRUE(app.shows("nativeBanner"));
+    }
+}
+
 TEST(AdManager, ASceneChangeWaitsForItsVideoAndFallsBackToTheStaticInterstitial) {
     for (const auto device : {DeviceKind::android, DeviceKind::desktop}) {
         SCOPED_TRACE(DeviceProfile::of(device).name);
