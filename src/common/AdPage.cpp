@@ -41,7 +41,8 @@ Point AdPage::visibleSize() {
 }
 
 bool AdPage::isGoodTitle(const std::string& title) {
-    const auto mentions = [&](const char* word) { return title.find(word) != std::string::npos; };
+    // Only a word after the first character counts: an app whose name begins with one is still shown.
+    const auto mentions = [&](const char* word) { return title.find(word, 1) != std::string::npos; };
     return !title.empty() && !mentions("404") && !mentions("Not") && !mentions("ページが");
 }
 

@@ -24,7 +24,7 @@ public:
 
     /// The part of the stage's plane that the screen shows, without the app's own cap on its height.
     static Point visibleSize();
-    /// False for the titles of error pages.
+    /// False for the titles of error pages: empty, or telling of an error after the first character.
     static bool isGoodTitle(const std::string& title);
 
     Signal<> shown;
