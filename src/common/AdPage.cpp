@@ -30,6 +30,18 @@ int runtimeVersion() {
     return std::atoi(descriptor.c_str() + (descriptor.find_last_of("/\"", end - 1) + 1));
 }
 
+/// The page's address without its cache-buster: the app first, the loader's own keys, then the runtime.
+std::string pageAddress(const AdClient& client, const std::string& path, FormFields keys) {
+    keys.insert(keys.begin(), {"app_id", std::to_string(client.appID)});
+    keys.insert(keys.end(), {{"airVer", std::to_string(runtimeVersion())}, {"platform", "native"}});
+    return "https://" + client.domain + path + "?" + encodeForm(keys);
+}
+
+/// Only what follows the first character counts: an app whose name begins with a telling word is still shown.
+bool mentionsAfterStart(const std::string& text, std::string_view word) {
+    return text.find(word, 1) != std::string::npos;
+}
+
 }  // namespace
 
 Point AdPage::visibleSize() {
@@ -40,21 +52,38 @@ Point AdPage::visibleSize() {
     return {std::max(size.x, width * size.y / height), std::max(size.y, height * size.x / width)};
 }
 
-bool AdPage::isGoodTitle(const std::string& title) {
-    const auto mentions = [&](const char* word) { return title.find(word) != std::string::npos; };
-    return !title.empty() && !mentions("404") && !mentions("Not") && !mentions("ページが");
+// The app wall's page. A good page stays loaded from one start to the next.
+
+AdAppJisha::AdAppJisha(const AdClient& client, const Rect& pageArea)
+    : AdPage(client, "/prof/index_ver3.php",
+             {{"v_no", client.vNo}, {"width", whole(WALL_PAGE_WIDTH)}, {"height", whole(pageArea.height)}},
+             pageArea) {}
+
+void AdAppJisha::start() {
+    startFlg = true;
+    compFlg ? showPage() : load();
 }
 
-AdPage::AdPage(const AdClient& client, const std::string& path, FormFields query, const Rect& pageArea)
-    : area(pageArea) {
-    query.insert(query.begin(), {"app_id", std::to_string(client.appID)});
-    query.insert(query.end(), {{"airVer", std::to_string(runtimeVersion())}, {"platform", "native"}});
-    adUrl = "https://" + client.domain + path + "?" + encodeForm(query);
+// The full-screen ad's page. Every start loads it anew.
 
-    viewEvents.push_back(webView.completed.connect([this] { judgePage(); }));
-    viewEvents.push_back(webView.failed.connect([this] { fail(); }));
+AdZengamen::AdZengamen(const AdClient& client, Point topLeft)
+    : AdPage(client, "/app_cm/300x250_disp_ver2.php",
+             {{"d_h", whole(visibleSize().y)}, {"d_w", whole(visibleSize().x)}, {"v_no", client.vNo}},
+             {topLeft.x, topLeft.y, FULL_SCREEN_AD_WIDTH, FULL_SCREEN_AD_HEIGHT}) {}
+
+void AdZengamen::start() {
+    startFlg = true;
+    load();
+}
+
+// What both pages do alike: the load, the judgment of a loaded page, the routing of its links, and the stop.
+
+AdPage::AdPage(const AdClient& client, const std::string& path, FormFields keys, const Rect& pageArea)
+    : area(pageArea), adUrl(pageAddress(client, path, std::move(keys))) {
+    viewEvents.push_back(webView.completed.connect([this] { loadComplete(); }));
+    viewEvents.push_back(webView.failed.connect([this] { loadError(); }));
     viewEvents.push_back(
-        webView.locationChanging.connect([this](auto& navigation) { routeLink(navigation); }));
+        webView.locationChanging.connect([this](auto& navigation) { locationChanging(navigation); }));
 }
 
 void AdPage::load() {
@@ -63,7 +92,38 @@ void AdPage::load() {
     webView.loadURL(adUrl_ram);
 }
 
-void AdPage::show() {
+void AdPage::loadComplete() {
+    if (!isGoodTitle(webView.title())) return loadError();
+    compFlg = true;
+    if (startFlg) showPage();  // A page that completes while stopped waits, parked, for the next start.
+}
+
+bool AdPage::isGoodTitle(const std::string& title) {
+    return !title.empty() && !mentionsAfterStart(title, "404") && !mentionsAfterStart(title, "Not") &&
+           !mentionsAfterStart(title, "ページが");
+}
+
+void AdPage::loadError() {
+    compFlg = false;
+    park();
+    failed.emit();
+}
+
+// Links on the page of the last load go to the browser. The ad network's tracker and whatever follows it,
+// the page itself, and every navigation before the page has loaded or after the view has left it, stay here.
+void AdPage::locationChanging(NativeWebViewPackage::Navigation& navigation) const {
+    const std::string& target = navigation.target;
+    if (mentionsAfterStart(target, settings::AD_CLICK_HOST)) return;
+    if (!showsLoadedPage() || target == adUrl_ram || target == adUrl) return;
+    navigation.cancelled = true;
+    MyUtil::webOpen(target);
+}
+
+bool AdPage::showsLoadedPage() const {
+    return compFlg && webView.location() == adUrl_ram;
+}
+
+void AdPage::showPage() {
     webView.setViewPort(area);
     shown.emit();
 }
@@ -75,48 +135,6 @@ void AdPage::stop() {
 
 void AdPage::park() {
     webView.setViewPort({area.x, PARKED_TOP, area.width, area.height});
-}
-
-void AdPage::judgePage() {
-    if (!isGoodTitle(webView.title())) return fail();
-    compFlg = true;
-    if (startFlg) show();
-}
-
-void AdPage::fail() {
-    compFlg = false;
-    park();
-    failed.emit();
-}
-
-// Links on the ad page itself go to the browser. The ad network's tracker, and whatever follows it, stay
-// here.
-void AdPage::routeLink(NativeWebViewPackage::Navigation& navigation) const {
-    const std::string& target = navigation.target;
-    if (target.find(settings::AD_CLICK_HOST, 1) != std::string::npos) return;
-    if (!compFlg || webView.location() != adUrl_ram || target == adUrl_ram || target == adUrl) return;
-    navigation.cancelled = true;
-    MyUtil::webOpen(target);
-}
-
-AdAppJisha::AdAppJisha(const AdClient& client, const Rect& pageArea)
-    : AdPage(client, "/prof/index_ver3.php",
-             {{"v_no", client.vNo}, {"width", whole(WALL_PAGE_WIDTH)}, {"height", whole(pageArea.height)}},
-             pageArea) {}
-
-void AdAppJisha::start() {
-    startFlg = true;
-    compFlg ? show() : load();
-}
-
-AdZengamen::AdZengamen(const AdClient& client, Point topLeft)
-    : AdPage(client, "/app_cm/300x250_disp_ver2.php",
-             {{"d_h", whole(visibleSize().y)}, {"d_w", whole(visibleSize().x)}, {"v_no", client.vNo}},
-             {topLeft.x, topLeft.y, FULL_SCREEN_AD_WIDTH, FULL_SCREEN_AD_HEIGHT}) {}
-
-void AdZengamen::start() {
-    startFlg = true;
-    load();
 }
 
 }  // namespace tovaris

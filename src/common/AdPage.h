@@ -15,8 +15,10 @@ struct AdClient {
     std::string vNo;
 };
 
-/// One of the maker's ad pages in a web view: what the loaders of the app wall and the full-screen ad share.
-/// The view is in sight only while the page is wanted and has loaded well.
+/// The loader of one of the maker's ad pages, in a web view of its own. The app wall's and the full-screen
+/// ad's differ in their address, their rectangle and their `start`; the rest they do alike: `load` with a new
+/// cache-buster, the judgment of a loaded page (`loadComplete`), `loadError`, the routing of its links
+/// (`locationChanging`) and `stop`. The view is in sight only while the page is wanted and has loaded well.
 class AdPage {
 public:
     /// Where the panels wait while they are not shown.
@@ -24,33 +26,37 @@ public:
 
     /// The part of the stage's plane that the screen shows, without the app's own cap on its height.
     static Point visibleSize();
-    /// False for the titles of error pages.
+    /// False for the titles of error pages: empty, or telling of an error after the first character.
     static bool isGoodTitle(const std::string& title);
 
-    Signal<> shown;
-    Signal<> failed;
+    Signal<> shown;   ///< The page is in sight.
+    Signal<> failed;  ///< The page did not load, or loaded badly.
 
     bool isStarted() const { return startFlg; }
     /// Parks the view. A load goes on, and a loaded page stays.
     void stop();
 
 protected:
-    AdPage(const AdClient& client, const std::string& path, FormFields query, const Rect& pageArea);
+    /// The keys of the address go between `app_id` and `airVer`.
+    AdPage(const AdClient& client, const std::string& path, FormFields keys, const Rect& pageArea);
 
     void load();
-    void show();
+    void showPage();
 
     bool startFlg = false;
-    bool compFlg = false;  ///< The view holds a good page.
+    bool compFlg = false;  ///< The view holds a good page from the last load.
 
 private:
-    void judgePage();
-    void fail();
+    // The view's events.
+    void loadComplete();
+    void loadError();
+    void locationChanging(NativeWebViewPackage::Navigation& navigation) const;
+
+    bool showsLoadedPage() const;
     void park();
-    void routeLink(NativeWebViewPackage::Navigation& navigation) const;
 
     const Rect area;
-    std::string adUrl;
+    const std::string adUrl;
     std::string adUrl_ram;  ///< The address of the last load, with its cache-buster.
     NativeWebViewPackage webView;
     std::vector<Connection> viewEvents;

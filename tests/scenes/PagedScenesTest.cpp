@@ -173,6 +173,24 @@ TEST_F(PagedScenes, ReleaseShutsTheScreenThenOpensTheDoorAndAsksForAReviewOnce) 
     EXPECT_FALSE(findOfType<ReviewPop>());
 }
 
+// While the key turns in the lock, the closed door hides all of it that lies within the door.
+TEST_F(PagedScenes, TheReleaseEffectShinesFromBehindItsDoor) {
+    clearFlats(1);
+    enter<SelectScene>();
+    MovieClip& effect = dynamic_cast<MovieClip&>(*get("_liberationProduction2MC"));
+    until("the key in the lock", [&] { return effect.currentFrame() == 20; });
+    const BitmapData shown = screenshot();
+    effect.visible = false;
+    const BitmapData& hidden = screenshot();
+    const Rect door = get("_door2MC")->globalBounds();
+    int differing = 0;
+    for (int y = static_cast<int>(door.y) + 2; y < door.y + door.height - 2; ++y) {
+        for (int x = static_cast<int>(door.x) + 2; x < door.x + door.width - 2; ++x)
+            differing += shown.pixelAt(x, y) != hidden.pixelAt(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(PagedScenes, ReleaseWaitsUntilItsFloorIsShown) {
     clearFlats(4);
     clear(1, Tables::STAT_AFTER);

@@ -33,6 +33,8 @@ PageMC::PageMC() : SlidingPage("select/PageMC") {
                          clip(fmt::format("_liberationProduction{}MC", slot))});
         prepareEffect(*slots.back().effect);
     }
+    // The effects shine out from behind the doors.
+    for (const Slot& slot : slots) addChildAt(slot.effect, childIndex(*slots.front().door));
 }
 
 void PageMC::initProcess(int page) {

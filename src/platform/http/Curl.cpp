@@ -72,7 +72,14 @@ void CurlTransfer::describe(const HttpRequest& request) {
     curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR,
                      request.url.starts_with("https:") ? "https" : "http,https");
     curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
-    if (request.form) curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, request.form->c_str());
+    if (request.form) {
+        curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, request.form->c_str());
+        // On a kept connection that the server has just closed, libcurl sends the request again, and this
+        // version cannot be told not to. A form may change things on the server, so it goes out once, on a
+        // connection of its own.
+        curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(easy_, CURLOPT_FORBID_REUSE, 1L);
+    }
 }
 
 void CurlTransfer::routeTo(const LocalServer& server) {

@@ -15,7 +15,7 @@ class Runtime;
 
 struct HttpRequest {
     std::string url;
-    std::optional<std::string> form;  // An encoded form makes the request a POST.
+    std::optional<std::string> form;  // An encoded form makes the request a POST, which goes out once.
 };
 
 struct HttpResponse {

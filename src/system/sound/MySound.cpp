@@ -25,6 +25,9 @@ int MySound::soundLen() {
 }
 
 void MySound::_play(int msec) {
+    // A new start forgets an old pause and the fade it kept: a resume would go back to the pause's position,
+    // and a fade-out that the pause ended would end the new start too.
+    if (std::exchange(chudanFlg, false)) fadeFlg = Fade::FADE_NONE;
     if (!volumeOffFlg) {
         currentPos = 0;
         if (msec >= SLOT_MS && !envelope.isSet()) startFade(Fade::FADE_IN, _currentVol, msec);
@@ -92,11 +95,12 @@ void MySound::soundDelete() {
 void MySound::sound_loop() {
     if (!_soundChannel) return;
     const int slot = static_cast<int>(std::ceil(_soundChannel->position() / SLOT_MS));
-    if (slot == currentPos || volumeOffFlg) return;
+    if (slot == currentPos) return;
     currentPos = slot;
+    // A fade keeps time while its kind is switched off, silently: a fade-out must still end the sound.
     if (isFade()) {
         stepFade();
-    } else {
+    } else if (!volumeOffFlg) {
         applyVol(steadyVol());
     }
 }
@@ -111,7 +115,7 @@ void MySound::startFade(Fade kind, double fullVol, int msec) {
 void MySound::stepFade() {
     const bool last = ++fadeCnt >= fadeLen;
     if (last && fadeFlg == Fade::FADE_OUT) return _stop();
-    applyVol(fadeStepVol());
+    applyVol(volumeOffFlg ? 0 : fadeStepVol());
     if (last) fadeFlg = Fade::FADE_NONE;
 }
 

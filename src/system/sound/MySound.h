@@ -10,7 +10,8 @@
 namespace tovaris {
 
 // One registered sound, played on at most one channel at a time. Volumes are gain factors.
-// Fades and the envelope move once per slot (100 ms) of playback, so they wait while the sound is paused.
+// Fades and the envelope move once per slot (100 ms) of playback, so they wait while the sound is paused. A
+// fade moves on, silently, while the sound is switched off.
 class MySound {
 public:
     static constexpr int SLOT_MS = 100;
@@ -19,7 +20,7 @@ public:
     MySound(const MySound&) = delete;
     MySound& operator=(const MySound&) = delete;
 
-    // Starts or restarts the sound, fading in over `msec` if that is at least one slot.
+    // Starts or restarts the sound, fading in over `msec` if that is at least one slot. Forgets a pause.
     void _play(int msec = 0);
     // Stops, releases the asset, and runs the completion of a fade-out.
     void _stop();

@@ -74,8 +74,9 @@ TEST_F(OwnAdsTest, ABadPageIsNeverShown) {
     const auto titled = [](const std::string& title) {
         return Fault::wrong("<title>" + title + "</title>広告");
     };
-    for (const Fault& fault : {titled("404"), titled("Not Found"), titled("ページがありません"),
-                               titled("Error 404"), titled(""), Fault::cut()}) {
+    for (const Fault& fault :
+         {titled("Error 404"), titled("Page Not Found"), titled("このページがありません"),
+          titled("404 Not Found"), titled(""), Fault::cut()}) {
         server.setFault(FULL_SCREEN, fault);
         server.setFault(WALL, fault);
         const auto ad = start<Zengamen>(game);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Main.h"
 #include "lib/SoundMaster.h"
 #include "pilot/GameDriver.h"
@@ -66,6 +68,29 @@ TEST_F(MySoundManagerTest, ATuneSuspendedWhileFadingOutStaysEnded) {
     game.resume();
     EXPECT_EQ(manager().getCurrentBGM(), "");
     EXPECT_EQ(peakOf(listen(300)), 0);
+}
+
+// A suspension during the fade-out at a room end leaves the tune paused but no longer current; the
+// decline of the after-story then fades it in again, and the next suspension must pause it afresh.
+TEST_F(MySoundManagerTest, ATuneStartedAgainAfterItsFadeWasSuspendedForgetsThatPause) {
+    const std::function<void()> startAgain[] = {[&] { sound().playFadeBGM("BGM_MAIN"); },
+                                                [&] { sound().playBGM("BGM_MAIN"); }};
+    for (const auto& start : startAgain) {
+        sound().playBGM("BGM_MAIN");
+        game.wait(3000);
+        sound().stopFadeBGM();
+        game.wait(300);
+        game.suspend();
+        game.resume();
+        start();
+        game.wait(1500);
+        game.suspend();
+        EXPECT_EQ(peakOf(excerpt(listen(500), 10, 400)), 0);
+        game.resume();
+        EXPECT_NEAR(gainOf(excerpt(listen(300), 10, 200), excerpt(decodeSound("BGM_MAIN"), 1510, 200)), 0.8,
+                    0.03);
+        sound().stopBGM();
+    }
 }
 
 TEST_F(MySoundManagerTest, AFullCacheStopsTheEffectStartedLongestAgo) {

@@ -8,9 +8,11 @@
 #include "platform/http/Base64.h"
 #include "platform/http/Form.h"
 #include "platform/sql/Connection.h"
+#include "support/KeepAliveServer.h"
 #include "support/OnlineGame.h"
 #include "system/scene/SceneController.h"
 #include "system/transfer/DataIkouPop.h"
+#include "system/transfer/MyHTTP.h"
 
 namespace tovaris {
 namespace {
@@ -227,6 +229,22 @@ TEST_F(SaveTransferTest, BadCodesAreMarkedWithoutARequest) {
 
     game.tap("haritukeBtn2");  // The clipboard is empty.
     EXPECT_EQ(textAt(game, "rand_id_txt"), "123");
+}
+
+// libcurl sends a request again when a kept connection turns out to be closed; the server may then have
+// acted on the first.
+TEST(MyHTTP, EachRequestGoesOutOnceThoughTheServerHangsUpAKeptConnection) {
+    const KeepAliveServer server;
+    Driver driver({.server = server.address()});
+    MyHTTP http(settings::API_HOST);
+    std::vector<std::string> outcomes;
+    for (int request = 0; request < 3; ++request) {
+        ASSERT_TRUE(http._request(CHECK + 1, {{"savekey", "12345678"}},
+                                  [&](MyHTTP::Record record) { outcomes.push_back(record["http_stat"]); }));
+        driver.frames(2);
+    }
+    EXPECT_THAT(outcomes, ElementsAre("complete", "complete", "complete"));
+    EXPECT_EQ(server.requests(), 3);
 }
 
 }  // namespace
