@@ -84,6 +84,7 @@ private:
     Steps& stepsOf(int stageNo);
     Hints& hintsOf(int stageNo);
 
+    bool isSavedProgressSound();
     bool loadRoom(int stageNo);
     void createRoom(int stageNo);
     void storeRoom(int stageNo);

@@ -1,6 +1,8 @@
 // How progress is loaded from the store and saved to it. A save may come from anywhere, so whatever is
-// missing or out of range reads as its default, and what is sound beside it is kept.
+// missing or out of range reads as its default, and what is sound beside it is kept. What is damaged is
+// reported to the store, which then writes nothing over it.
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <span>
 #include <utility>
@@ -34,6 +36,31 @@ bool readRow(const Value& stored, int highest, std::span<int> row) {
     return sound;
 }
 
+bool isEmpty(const Value& stored) {
+    return stored.isList() ? stored.items().empty() : stored.toText().empty();
+}
+
+// A list of rows by save slot, each empty (a slot not seen yet) or with `width` numbers from its cell 1.
+bool isRowList(const Value& stored, std::size_t width, int highest) {
+    if (stored.isNone()) return true;
+    if (!stored.isList()) return false;
+    return std::ranges::all_of(stored.items(), [&](const Value& row) {
+        if (isEmpty(row)) return true;
+        for (std::size_t cell = 1; cell <= width; ++cell) {
+            if (!numberUpTo(highest, row[cell])) return false;
+        }
+        return true;
+    });
+}
+
+// Holes are empty cells.
+bool isNumberList(const Value& stored, int highest) {
+    if (stored.isNone()) return true;
+    return stored.isList() && std::ranges::all_of(stored.items(), [&](const Value& cell) {
+               return isEmpty(cell) || numberUpTo(highest, cell);
+           });
+}
+
 Value storedForm(std::span<const int> row) {
     Value::Array cells(row.begin(), row.end());
     cells[0] = "";
@@ -63,9 +90,14 @@ void Pro::createPlayData() {
         {"lastStageNo", lastStageNo, 0, Tables::SAVE_SLOT_MAX},
         {"lastStatNo", lastStatNo, 0, Tables::STAT_AFTER},
     };
+    bool sound = isSavedProgressSound();
     for (const auto& [key, field, initial, highest] : settings) {
-        field = numberUpTo(highest, data()[key]).value_or(initial);
+        const auto stored = numberUpTo(highest, data()[key]);
+        field = stored.value_or(initial);
+        sound = sound && (stored || data()[key].isNone());
     }
+    // Defaults in memory let the game go on, but must never be saved over what could not be read.
+    if (!sound) main->so->reportUnreadableSave();
     if (data()["ini"].toInt() == 0) {
         data().set("ini", 1);
         for (const auto& setting : settings) data().set(setting.key, setting.field);
@@ -75,6 +107,25 @@ void Pro::createPlayData() {
         main->so->flush();
     }
     applySoundSwitches();
+}
+
+// Whether the rows hold only what a save of this game holds.
+bool Pro::isSavedProgressSound() {
+    const Value& known = data()[KNOWN_SLOTS_KEY];
+    if (!isNumberList(known, 1) || !isNumberList(data()[STOCK_KEY], std::numeric_limits<int>::max()) ||
+        !isRowList(data()[STEPS_KEY], Tables::STAT_AFTER, Tables::STEP_CLEAR) ||
+        !isRowList(data()[HINTS_KEY], Tables::HINT_MAX, 1)) {
+        return false;
+    }
+    for (const char* flag : {"ini", "initialReleaseFlg"}) {
+        if (!data()[flag].isNone() && !numberUpTo(1, data()[flag])) return false;
+    }
+    // A slot marked as seen has both of its rows.
+    for (std::size_t slot = 0; slot < known.items().size(); ++slot) {
+        if (known[slot].toInt() > 0 && (isEmpty(data()[STEPS_KEY][slot]) || isEmpty(data()[HINTS_KEY][slot])))
+            return false;
+    }
+    return true;
 }
 
 void Pro::addToPlayData() {

@@ -63,6 +63,7 @@ void MySqlLite::load() {
     oneSQL->execute({"CREATE TABLE IF NOT EXISTS " + table +
                      " (key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))"});
     oneSQL->selectAction({"select * from " + table});
+    bool whole = true;
     while (auto row = oneSQL->fetchRow()) {
         const std::string& key = (*row)["key"];
         const auto value =
@@ -72,8 +73,10 @@ void MySqlLite::load() {
             data.set(key, *value);
         } else {
             Log::logWarning("MySqlLite", "load() @ 読み込めない行をスキップ。 key: " + key);
+            whole = false;
         }
     }
+    if (!whole) reportUnreadableSave();
 }
 
 bool MySqlLite::flush() {
@@ -94,6 +97,10 @@ bool MySqlLite::flush() {
 
 void MySqlLite::backupEXE() {
     oneSQL->backupEXE();
+}
+
+void MySqlLite::reportUnreadableSave() {
+    oneSQL->reportUnreadableSave();
 }
 
 SaveTransfer& MySqlLite::transfer() {

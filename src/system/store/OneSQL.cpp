@@ -45,7 +45,16 @@ OneSQL::OneSQL(const std::string& appPrefix)
     } else if (!Device::isWindows() && !files::exists(masterFile)) {
         disp_err_pop(storeMessages::MASTER_MISSING);
     }
+    restoreMissingSave();
     _open();
+}
+
+// Without this, a new save would be made in the place of the lost one and copied over the backup.
+void OneSQL::restoreMissingSave() {
+    if (failed || files::exists(userFile) || files::size(backupFile) < MINIMUM_DATABASE_BYTES) return;
+    if (!sql::isReadable(backupFile)) return;
+    Log::logWarning("OneSQL", "restoreMissingSave() @ セーブデータがないため、バックアップから復旧");
+    sql::replaceDatabase(backupFile, userFile, durability);
 }
 
 OneSQL::~OneSQL() = default;
@@ -126,6 +135,10 @@ void OneSQL::reportOpenError(OpenError error) {
         disp_err_pop(storeMessages::saveUnreadable(code, backupFile), storeMessages::USE_BACKUP,
                      [this] { restoreFromBackup(); });
     }
+}
+
+void OneSQL::reportUnreadableSave() {
+    if (!failed) reportOpenError(OpenError::Read);
 }
 
 void OneSQL::restoreFromBackup() {

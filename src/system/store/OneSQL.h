@@ -31,6 +31,9 @@ public:
     void _open();
     void _close();
     bool isWritable() const { return connIns.has_value(); }
+    // A save that opened but holds something that cannot be read. It is shown as one that did not open, so
+    // that nothing is written over it, nor copied over the backup, before the player has chosen.
+    void reportUnreadableSave();
     bool hasFailed() const { return failed; }
 
     // Runs the statements in one transaction: all of them, or none and the panel.
@@ -66,6 +69,7 @@ private:
 
     explicit OneSQL(const std::string& appPrefix);
 
+    void restoreMissingSave();
     OpenError openConnections();
     bool openWriteConnection();
     bool open(std::optional<sql::Connection>& connection, const files::Path& file, sql::Mode mode) const;
