@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "Tables.h"
 
@@ -86,7 +87,8 @@ private:
 
     bool isSavedProgressSound();
     bool loadRoom(int stageNo);
-    void createRoom(int stageNo);
+    bool createRoom(int stageNo);
+    void openRoomsEarnedElsewhere(std::span<const int> newStageNos);
     void storeRoom(int stageNo);
     bool takeFromStock(int stageNo);
     void openFirstRoomOnce();

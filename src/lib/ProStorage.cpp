@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "Main.h"
 #include "lib/Pro.h"
@@ -133,25 +134,42 @@ void Pro::addToPlayData() {
     STAGE_MAX = stageCount();
     if (std::exchange(iniStageFlg, true) || STAGE_MAX == 0) return;
     bool damaged = false;
+    std::vector<int> notEarned;
     for (int stageNo = 1; stageNo <= STAGE_MAX; ++stageNo) {
         const int slot = main->_tables->getSaveKanriNo(stageNo);
         const bool known = data()[KNOWN_SLOTS_KEY][slot].toInt() > 0;
         if (!known) data().edit(KNOWN_SLOTS_KEY).edit(slot) = 1;
         if (!known && data()[STEPS_KEY][slot].items().empty()) {
-            createRoom(stageNo);
+            if (!createRoom(stageNo)) notEarned.push_back(stageNo);
         } else if (!loadRoom(stageNo)) {
             damaged = true;
         }
     }
+    openRoomsEarnedElsewhere(notEarned);
     openFirstRoomOnce();
     // Only a clear unlocks a question, so losing the one that was open would leave nothing to play.
     if (damaged && !hasOpenQuestion()) unlockNextQuestion();
     main->so->flush();
 }
 
-void Pro::createRoom(int stageNo) {
-    if (takeFromStock(stageNo)) stepsOf(stageNo)[1] = Tables::STEP_KAIHO_TAIKI;
+bool Pro::createRoom(int stageNo) {
+    const bool earned = takeFromStock(stageNo);
+    if (earned) stepsOf(stageNo)[1] = Tables::STEP_KAIHO_TAIKI;
     storeRoom(stageNo);
+    return earned;
+}
+
+// A room earned when none was left stands in the stock under the number after the last room. An update may
+// put its new rooms elsewhere in the order; the earliest of them take what no new room took by its number.
+void Pro::openRoomsEarnedElsewhere(std::span<const int> newStageNos) {
+    if (newStageNos.empty()) return;
+    Value::Array& stock = data().edit(STOCK_KEY).editItems();
+    for (const int stageNo : newStageNos) {
+        if (stock.empty()) return;
+        stock.erase(stock.begin());
+        stepsOf(stageNo)[1] = Tables::STEP_KAIHO_TAIKI;
+        storeRoom(stageNo);
+    }
 }
 
 bool Pro::loadRoom(int stageNo) {
