@@ -27,10 +27,15 @@ void PrintTo(const RowDamage& damage, std::ostream* out) {
     *out << damage.name;
 }
 
-class DamagedRowTest : public SaveFixture, public testing::WithParamInterface<RowDamage> {
+class DamagedRowsTest : public SaveFixture {
 protected:
     Pro& pro() { return *game->main().pro; }
+    void damage(const files::Path& file, const std::string& key, const std::string& change) {
+        shell(file, "UPDATE etc_data_tov SET " + change + " WHERE key = '" + key + "';");
+    }
 };
+
+class DamagedRowTest : public DamagedRowsTest, public testing::WithParamInterface<RowDamage> {};
 INSTANTIATE_TEST_SUITE_P(, DamagedRowTest, testing::ValuesIn(ROW_DAMAGES),
                          [](const auto& test) { return test.param.name; });
 
@@ -42,8 +47,7 @@ TEST_P(DamagedRowTest, IsNeitherOverwrittenNorCopiedOverTheBackupAndThePlayerMay
     store().backupEXE();
     const std::string backedUp = savedRow(backupFile, key);
     stop();
-    shell(userFile,
-          "UPDATE etc_data_tov SET " + std::string(GetParam().change) + " WHERE key = '" + key + "';");
+    damage(userFile, key, GetParam().change);
     const std::string damaged = savedRow(userFile, key);
     ASSERT_NE(damaged, backedUp);
 
@@ -62,6 +66,22 @@ TEST_P(DamagedRowTest, IsNeitherOverwrittenNorCopiedOverTheBackupAndThePlayerMay
     launch();
     EXPECT_EQ(panelText(), "");
     EXPECT_EQ(pro().getStatStep(1, 1), Tables::STEP_CLEAR);
+}
+
+TEST_F(DamagedRowsTest, ABackupWithAnUnreadableRowRestoresNothing) {
+    launch();
+    pro().statClearProcess(1, 1);
+    pro()._loop();
+    store().backupEXE();
+    stop();
+    for (const auto& file : {userFile, backupFile}) damage(file, "stageStatArr", "type = 'XYZ'");
+    const auto damaged = files::read(userFile);
+
+    launch();
+    game->settle();
+    game->tap("errorPanel/button");
+    EXPECT_EQ(panelText(), "バックアップデータから復旧できませんでした。");
+    EXPECT_EQ(files::read(userFile), damaged);
 }
 
 }  // namespace

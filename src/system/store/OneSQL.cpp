@@ -144,8 +144,9 @@ void OneSQL::reportUnreadableSave() {
 void OneSQL::restoreFromBackup() {
     if (std::exchange(backFlg, true)) return;
     closeConnections();
-    const bool restored =
-        sql::isReadable(backupFile) && sql::replaceDatabase(backupFile, userFile, durability);
+    // A backup with rows that cannot be read would only bring the panel back after the restart.
+    const bool restored = sql::isReadable(backupFile) && (!saveCheck || saveCheck(backupFile)) &&
+                          sql::replaceDatabase(backupFile, userFile, durability);
     if (restored) backUpupdFlg = false;
     disp_err_pop(restored ? storeMessages::RESTORED : storeMessages::NOT_RESTORED);
 }

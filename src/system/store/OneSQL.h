@@ -27,6 +27,10 @@ public:
     static std::shared_ptr<OneSQL> getInstance(const std::string& appPrefix);
     ~OneSQL();
 
+    // Whether a file that opens holds a save that can be read whole.
+    using SaveCheck = std::function<bool(const files::Path& file)>;
+    void checkRestoresWith(SaveCheck check) { saveCheck = std::move(check); }
+
     // Opens what is not open; a user database that cannot be read is repaired once, or ends in the panel.
     void _open();
     void _close();
@@ -88,6 +92,7 @@ private:
     std::optional<sql::Connection> conn;
     std::optional<sql::Connection> connMaster;
     std::unique_ptr<ErrorPanel> panel;
+    SaveCheck saveCheck;
 
     bool failed = false;
     bool backUpupdFlg = false;  // written since the last backup
