@@ -90,6 +90,7 @@ void GameScene::enterChapter() {
 void GameScene::goToNextChapter() {
     changeGamePart(PART_END);
     main->pro->nextStatChangeNo();
+    main->pro->_loop();  // The opened chapter would otherwise wait for the next scene's talk.
     main->sceneController->toScene<GameScene>();
 }
 

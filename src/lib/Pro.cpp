@@ -5,6 +5,7 @@
 
 #include "Main.h"
 #include "common/MyUtil.h"
+#include "lib/ProRows.h"
 #include "lib/SoundMaster.h"
 #include "platform/display/MovieClip.h"
 #include "system/Ad/AdManager.h"
@@ -46,12 +47,16 @@ int Pro::stageCount() {
     return main->_tables->getStageNum();
 }
 
+int Pro::slotOf(int stageNo) {
+    return main->_tables->getSaveKanriNo(stageNo);
+}
+
 Pro::Steps& Pro::stepsOf(int stageNo) {
-    return STAGE_STAT_ARR.at(main->_tables->getSaveKanriNo(stageNo));
+    return STAGE_STAT_ARR.at(slotOf(stageNo));
 }
 
 Pro::Hints& Pro::hintsOf(int stageNo) {
-    return HINT_KAIHO_ARR.at(main->_tables->getSaveKanriNo(stageNo));
+    return HINT_KAIHO_ARR.at(slotOf(stageNo));
 }
 
 int Pro::getStageSelectNo() {
@@ -126,7 +131,7 @@ bool Pro::unlockNextQuestion() {
 // With nothing left to unlock, the player earns a room that an update may bring.
 void Pro::newStageKaiho() {
     if (unlockNextQuestion()) return;
-    Value::Array& stock = data().edit("kaihoStageNoStock").editItems();
+    Value::Array& stock = data().edit(proRows::STOCK_KEY).editItems();
     const int last = stock.empty() ? 0 : stock.back().toInt();
     stock.emplace_back((last > 0 ? last : STAGE_MAX) + 1LL);
     soFlushFlg = true;

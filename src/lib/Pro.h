@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "Tables.h"
 
@@ -79,22 +80,48 @@ private:
     using Steps = std::array<int, Tables::STAT_AFTER + 1>;
     using Hints = std::array<int, Tables::HINT_MAX + 1>;
 
+    // A flag kept in the store under its key, read as `initial` when missing or out of range.
+    struct Flag {
+        const char* key;
+        int& field;
+        int initial;
+        int highest;
+    };
+
     ValueMap& data();
     int stageCount();
+    int slotOf(int stageNo);
     Steps& stepsOf(int stageNo);
     Hints& hintsOf(int stageNo);
+    std::array<Flag, 8> flags();
+    int storedFlag(const Flag& flag);
 
-    bool loadRoom(int stageNo);
-    void createRoom(int stageNo);
-    void storeRoom(int stageNo);
+    // createPlayData
+    void reportDamagedSave();
+    bool isSavedProgressSound();
+    void storeFirstRunDefaults();
+    void loadFlags();
+    void applySoundSwitches();
+
+    // addToPlayData
+    void addNewRooms();
+    bool takeNewSlot(int stageNo);
     bool takeFromStock(int stageNo);
+    void storeNewRoom(int stageNo, bool earned);
+    void openRoomsEarnedElsewhere(std::span<const int> unearned);
     void openFirstRoomOnce();
+    bool loadRooms();
+    bool loadRoom(int stageNo);
+    void repairDamagedSave();
     bool hasOpenQuestion();
+
+    // _loop
+    void savePlayData();
+    void storeRows(int stageNo, const Steps& steps, const Hints& hints);
+
     bool unlockNextQuestion();
     void newStageKaiho();
-    void savePlayData();
     void saveSoundSwitches();
-    void applySoundSwitches();
 
     Main* main;
     int stageSelectNo = 0;

@@ -1,27 +1,21 @@
-// How progress is loaded from the store and saved to it. A save may come from anywhere, so whatever is
-// missing or out of range reads as its default, and what is sound beside it is kept.
+// Creating, merging and saving play progress. A save may come from anywhere, so whatever is missing or out of
+// range reads as its default, and what is sound beside it is kept; a damaged save is reported to the store,
+// which then writes nothing over it (ProSaveCheck.cpp).
 #include <algorithm>
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "Main.h"
 #include "lib/Pro.h"
+#include "lib/ProRows.h"
 #include "system/store/BaseSharedObject.h"
 
 namespace tovaris {
 namespace {
 
-constexpr const char* STEPS_KEY = "stageStatArr";
-constexpr const char* HINTS_KEY = "hintKaihoArr";
-constexpr const char* KNOWN_SLOTS_KEY = "initDataFlgArr";
-constexpr const char* STOCK_KEY = "kaihoStageNoStock";
-
-std::optional<int> numberUpTo(int highest, const Value& stored) {
-    const double number = stored.toNumber();
-    if (stored.toText().empty() || !(number >= 0 && number <= highest)) return std::nullopt;
-    return stored.toInt();
-}
+using namespace proRows;
 
 // Leaves a cell as it is where the stored one is unusable, and then answers false.
 bool readRow(const Value& stored, int highest, std::span<int> row) {
@@ -46,14 +40,8 @@ ValueMap& Pro::data() {
     return main->so->data;
 }
 
-void Pro::createPlayData() {
-    struct Setting {
-        const char* key;
-        int& field;
-        int initial;
-        int highest;
-    };
-    const Setting settings[] = {
+std::array<Pro::Flag, 8> Pro::flags() {
+    return {{
         {"soundBgmFlg", soundBgmFlg, 1, 1},
         {"soundSeFlg", soundSeFlg, 1, 1},
         {"opFlg", opFlg, 0, 1},
@@ -62,59 +50,68 @@ void Pro::createPlayData() {
         {"firstIncorrectFlg", firstIncorrectFlg, 0, 1},
         {"lastStageNo", lastStageNo, 0, Tables::SAVE_SLOT_MAX},
         {"lastStatNo", lastStatNo, 0, Tables::STAT_AFTER},
-    };
-    for (const auto& [key, field, initial, highest] : settings) {
-        field = numberUpTo(highest, data()[key]).value_or(initial);
-    }
-    if (data()["ini"].toInt() == 0) {
-        data().set("ini", 1);
-        for (const auto& setting : settings) data().set(setting.key, setting.field);
-        for (const char* list : {STEPS_KEY, HINTS_KEY, KNOWN_SLOTS_KEY, STOCK_KEY}) {
-            if (!data()[list].isList()) data().set(list, Value::Array());
-        }
-        main->so->flush();
-    }
+    }};
+}
+
+int Pro::storedFlag(const Flag& flag) {
+    return numberUpTo(flag.highest, data()[flag.key]).value_or(flag.initial);
+}
+
+// Creating
+
+void Pro::createPlayData() {
+    reportDamagedSave();  // before anything is written over it
+    storeFirstRunDefaults();
+    loadFlags();
     applySoundSwitches();
 }
+
+// Flags that can be read are kept, should `ini` alone be lost.
+void Pro::storeFirstRunDefaults() {
+    if (data()["ini"].toInt() != 0) return;
+    data().set("ini", 1);
+    for (const Flag& flag : flags()) data().set(flag.key, storedFlag(flag));
+    for (const char* list : {STEPS_KEY, HINTS_KEY, KNOWN_SLOTS_KEY, STOCK_KEY}) {
+        if (!data()[list].isList()) data().set(list, Value::Array());
+    }
+    main->so->flush();
+}
+
+void Pro::loadFlags() {
+    for (const Flag& flag : flags()) flag.field = storedFlag(flag);
+}
+
+// Merging the rooms of the stage table
 
 void Pro::addToPlayData() {
     // Asking for the count may be what parses the table, which then calls this.
     STAGE_MAX = stageCount();
     if (std::exchange(iniStageFlg, true) || STAGE_MAX == 0) return;
-    bool damaged = false;
-    for (int stageNo = 1; stageNo <= STAGE_MAX; ++stageNo) {
-        const int slot = main->_tables->getSaveKanriNo(stageNo);
-        const bool known = data()[KNOWN_SLOTS_KEY][slot].toInt() > 0;
-        if (!known) data().edit(KNOWN_SLOTS_KEY).edit(slot) = 1;
-        if (!known && data()[STEPS_KEY][slot].items().empty()) {
-            createRoom(stageNo);
-        } else if (!loadRoom(stageNo)) {
-            damaged = true;
-        }
-    }
+    addNewRooms();
     openFirstRoomOnce();
-    // Only a clear unlocks a question, so losing the one that was open would leave nothing to play.
-    if (damaged && !hasOpenQuestion()) unlockNextQuestion();
     main->so->flush();
+    if (!loadRooms()) repairDamagedSave();
 }
 
-void Pro::createRoom(int stageNo) {
-    if (takeFromStock(stageNo)) stepsOf(stageNo)[1] = Tables::STEP_KAIHO_TAIKI;
-    storeRoom(stageNo);
+// Rooms seen in an earlier run keep their rows.
+void Pro::addNewRooms() {
+    std::vector<int> unearned;
+    for (int stageNo = 1; stageNo <= STAGE_MAX; ++stageNo) {
+        if (!takeNewSlot(stageNo)) continue;
+        const bool earned = takeFromStock(stageNo);
+        storeNewRoom(stageNo, earned);
+        if (!earned) unearned.push_back(stageNo);
+    }
+    openRoomsEarnedElsewhere(unearned);
 }
 
-bool Pro::loadRoom(int stageNo) {
-    const int slot = main->_tables->getSaveKanriNo(stageNo);
-    // The default of the very first question is open.
-    if (stageNo == 1) stepsOf(stageNo)[1] = Tables::STEP_TAIKI;
-    readRow(data()[HINTS_KEY][slot], 1, hintsOf(stageNo));
-    return readRow(data()[STEPS_KEY][slot], Tables::STEP_CLEAR, stepsOf(stageNo));
-}
-
-void Pro::storeRoom(int stageNo) {
-    const int slot = main->_tables->getSaveKanriNo(stageNo);
-    data().edit(STEPS_KEY).edit(slot) = storedForm(stepsOf(stageNo));
-    data().edit(HINTS_KEY).edit(slot) = storedForm(hintsOf(stageNo));
+// Marks the room's slot as seen, and answers whether the room is new. A slot with rows but no mark keeps
+// them.
+bool Pro::takeNewSlot(int stageNo) {
+    const int slot = slotOf(stageNo);
+    if (data()[KNOWN_SLOTS_KEY][slot].toInt() > 0) return false;
+    data().edit(KNOWN_SLOTS_KEY).edit(slot) = 1;
+    return data()[STEPS_KEY][slot].items().empty();
 }
 
 bool Pro::takeFromStock(int stageNo) {
@@ -125,12 +122,52 @@ bool Pro::takeFromStock(int stageNo) {
     return true;
 }
 
+// Its door plays the release on the room select, if it was earned; otherwise all is locked.
+void Pro::storeNewRoom(int stageNo, bool earned) {
+    Steps steps{};
+    steps[1] = earned ? Tables::STEP_KAIHO_TAIKI : Tables::STEP_MIKAIHO;
+    storeRows(stageNo, steps, Hints{});
+}
+
+// A room earned when none was left stands in the stock under the number after the last room. An update may
+// put its new rooms elsewhere in the order; the earliest of them take what no new room took by its number.
+void Pro::openRoomsEarnedElsewhere(std::span<const int> unearned) {
+    if (unearned.empty()) return;
+    Value::Array& stock = data().edit(STOCK_KEY).editItems();
+    for (const int stageNo : unearned) {
+        if (stock.empty()) return;
+        stock.erase(stock.begin());
+        storeNewRoom(stageNo, true);
+    }
+}
+
+// Once ever, the first room is open from the start, without a release. A step further on is kept.
 void Pro::openFirstRoomOnce() {
     if (data()["initialReleaseFlg"].toInt() != 0) return;
     data().set("initialReleaseFlg", 1);
-    int& first = stepsOf(1)[1];
-    first = std::max(first, Tables::STEP_TAIKI);
-    storeRoom(1);
+    Value& first = data().edit(STEPS_KEY).edit(slotOf(1)).edit(1);
+    first = std::max(first.toInt(), Tables::STEP_TAIKI);
+}
+
+// False if a row held what could not be used.
+bool Pro::loadRooms() {
+    bool sound = true;
+    for (int stageNo = 1; stageNo <= STAGE_MAX; ++stageNo) sound = loadRoom(stageNo) && sound;
+    return sound;
+}
+
+bool Pro::loadRoom(int stageNo) {
+    const int slot = slotOf(stageNo);
+    // The default of the very first question is open.
+    if (stageNo == 1) stepsOf(stageNo)[1] = Tables::STEP_TAIKI;
+    readRow(data()[HINTS_KEY][slot], 1, hintsOf(stageNo));
+    return readRow(data()[STEPS_KEY][slot], Tables::STEP_CLEAR, stepsOf(stageNo));
+}
+
+// Defaults stand where the save was damaged. Only a clear unlocks a question, so losing the one that was open
+// would leave nothing to play.
+void Pro::repairDamagedSave() {
+    if (!hasOpenQuestion()) unlockNextQuestion();
 }
 
 bool Pro::hasOpenQuestion() {
@@ -144,6 +181,8 @@ bool Pro::hasOpenQuestion() {
     return false;
 }
 
+// Saving
+
 void Pro::_loop() {
     if (!soFlushFlg) return;
     savePlayData();
@@ -152,11 +191,20 @@ void Pro::_loop() {
 }
 
 void Pro::savePlayData() {
-    for (int stageNo = 1; stageNo <= stageCount(); ++stageNo) storeRoom(stageNo);
+    for (int stageNo = 1; stageNo <= stageCount(); ++stageNo)
+        storeRows(stageNo, stepsOf(stageNo), hintsOf(stageNo));
     data().set("reviewFlg", reviewFlg);
     data().set("firstIncorrectFlg", firstIncorrectFlg);
     data().set("tutorialFlg", tutorialFlg);
 }
+
+void Pro::storeRows(int stageNo, const Steps& steps, const Hints& hints) {
+    const int slot = slotOf(stageNo);
+    data().edit(STEPS_KEY).edit(slot) = storedForm(steps);
+    data().edit(HINTS_KEY).edit(slot) = storedForm(hints);
+}
+
+// What is saved at once
 
 void Pro::setOpFlg() {
     opFlg = 1;

@@ -40,6 +40,7 @@ void VideoOffers::hintPopLoop(ResultPop& resultPop) {
             "Hint", [this](bool responsive) { Tutility::toEnabled(*hintPop, responsive); },
             [this] {
                 main->pro->setHintStat(stageNo, statNo);
+                main->pro->_loop();  // The result, where this may come, does not save.
                 hintPop->setHintContents(stageNo, statNo);
             });
     }

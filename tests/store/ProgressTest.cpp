@@ -116,6 +116,28 @@ TEST_F(ProgressTest, AnUpdateKeepsProgressBySlotAndOpensTheRoomThatWasEarned) {
     EXPECT_EQ(steps(), "44400");
 }
 
+TEST_F(ProgressTest, AnUpdateAfterEveryRoomWasClearedOpensANewRoomWhereverItStands) {
+    const struct {
+        std::initializer_list<int> slots;
+        const char* steps;
+    } updates[] = {
+        {{1, 9, 5, 2}, "44400 10000 44400 44400"},
+        // The room at the number that was earned opens; the other waits for the next clear.
+        {{1, 9, 5, 7, 2}, "44400 00000 44400 10000 44400"},
+    };
+    for (const auto& [slots, expected] : updates) {
+        stop();
+        std::filesystem::remove_all(options.dataDir);
+        shipStages({1, 5, 2});
+        launch();
+        for (const int stage : {1, 2, 3}) clearRoom(stage);
+        shipStages(slots);
+        launch();
+        EXPECT_EQ(steps(), expected);
+        EXPECT_EQ(savedRow(userFile, "kaihoStageNoStock"), "A|\n");
+    }
+}
+
 TEST_F(ProgressTest, TheReviewIsDueOnceEverAndTheLastClearOnceARun) {
     launch();
     EXPECT_FALSE(pro().checkReviewTiming());

@@ -105,6 +105,17 @@ TEST_F(RecoveryTest, ADamagedOrMissingBackupRestoresNothing) {
     }
 }
 
+TEST_F(RecoveryTest, AMissingSaveIsRestoredFromItsBackup) {
+    playAndSave();
+    stop();
+    files::remove(userFile);
+    launch();
+    game->settle();
+    EXPECT_EQ(panelText(), "");
+    EXPECT_EQ(store().data["rent"].toInt(), 1);
+    EXPECT_EQ(savedRow(backupFile, "rent"), "P|1\n");
+}
+
 TEST_F(RecoveryTest, TheBackupIsRenewedOnlyAfterAWriteAndRetriedAfterAFailure) {
     launch();
     EXPECT_TRUE(files::exists(backupFile));

@@ -55,7 +55,7 @@ TEST_F(StoreTest, TheShellReadsEveryKindOfValueAndARestartBringsItBack) {
         "CREATE TABLE etc_data_tov (key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))\n");
 }
 
-TEST_F(StoreTest, ReadsASaveThatTheShellWroteAndCanOverwriteItsUnreadableRows) {
+TEST_F(StoreTest, ReadsASaveThatTheShellWroteAndNeverOverwritesItsUnreadableRows) {
     files::createFolder(options.dataDir);
     shell(userFile, R"(PRAGMA journal_mode = WAL;
         CREATE TABLE etc_data_tov (key TEXT NOT NULL, value TEXT, type TEXT, PRIMARY KEY (key ASC));
@@ -69,8 +69,8 @@ TEST_F(StoreTest, ReadsASaveThatTheShellWroteAndCanOverwriteItsUnreadableRows) {
         save(key, 1);
     }
     store().backupEXE();
-    EXPECT_EQ(savedRow(backupFile, "strange") + savedRow(backupFile, "void"), "P|1\nP|1\n");
-    EXPECT_EQ(panelText(), "");
+    EXPECT_EQ(savedRow(userFile, "strange") + savedRow(userFile, "void"), "XYZ|1\nP|\n");
+    EXPECT_THAT(panelText(), HasSubstr("エラーコード：1"));
 }
 
 TEST_F(StoreTest, AFlushWritesOnlyWhatChanged) {

@@ -32,6 +32,8 @@ public:
 
     // Copies the saved data to its backup, if anything was written since the last copy.
     virtual void backupEXE() {}
+    // Called by a reader that found its saved data damaged: nothing more is written, and the player is told.
+    virtual void reportUnreadableSave() {}
 
     ValueMap data;
     // An import has replaced the saved data: nothing more is written until the app starts again.

@@ -1,6 +1,9 @@
 #include "system/store/MySqlLite.h"
 
+#include <algorithm>
 #include <limits>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "loomkit/core/Log.h"
@@ -17,6 +20,24 @@ constexpr double UNREADABLE = std::numeric_limits<double>::quiet_NaN();
 
 std::string tableOf(const std::string& appPrefix) {
     return "etc_data_" + appPrefix;
+}
+
+std::string cellOf(const sql::Row& row, std::string_view column) {
+    const auto found = row.find(column);
+    return found == row.end() ? std::string() : found->second;
+}
+
+std::optional<Value> decodeRow(const sql::Row& row) {
+    if (!row.contains("value")) return std::nullopt;
+    return codec::decode(cellOf(row, "type"), cellOf(row, "value"));
+}
+
+bool holdsOnlyReadableRows(const files::Path& file, const std::string& table) try {
+    sql::Connection save(file, sql::Mode::ReadOnly, files::Durability::Cached);
+    return std::ranges::all_of(save.execute("select * from " + table),
+                               [](const sql::Row& row) { return decodeRow(row).has_value(); });
+} catch (const sql::Error&) {
+    return false;
 }
 
 std::vector<std::weak_ptr<MySqlLite>>& livingStores() {
@@ -54,6 +75,8 @@ MySqlLite* MySqlLite::getInstance() {
 
 MySqlLite::MySqlLite(const std::string& appPrefix)
     : table(tableOf(appPrefix)), oneSQL(OneSQL::getInstance(appPrefix)) {
+    oneSQL->checkRestoresWith(
+        [table = table](const files::Path& file) { return holdsOnlyReadableRows(file, table); });
     load();
 }
 
@@ -63,17 +86,19 @@ void MySqlLite::load() {
     oneSQL->execute({"CREATE TABLE IF NOT EXISTS " + table +
                      " (key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))"});
     oneSQL->selectAction({"select * from " + table});
+    bool whole = true;
     while (auto row = oneSQL->fetchRow()) {
-        const std::string& key = (*row)["key"];
-        const auto value =
-            row->contains("value") ? codec::decode((*row)["type"], (*row)["value"]) : std::nullopt;
+        const std::string key = cellOf(*row, "key");
+        const auto value = decodeRow(*row);
         dataLast.set(key, value.value_or(UNREADABLE));
         if (value) {
             data.set(key, *value);
         } else {
             Log::logWarning("MySqlLite", "load() @ 読み込めない行をスキップ。 key: " + key);
+            whole = false;
         }
     }
+    if (!whole) reportUnreadableSave();
 }
 
 bool MySqlLite::flush() {
@@ -94,6 +119,10 @@ bool MySqlLite::flush() {
 
 void MySqlLite::backupEXE() {
     oneSQL->backupEXE();
+}
+
+void MySqlLite::reportUnreadableSave() {
+    oneSQL->reportUnreadableSave();
 }
 
 SaveTransfer& MySqlLite::transfer() {

@@ -22,6 +22,7 @@ public:
     // False when the store refuses to write: after an import, or while the database is closed.
     bool flush() override;
     void backupEXE() override;
+    void reportUnreadableSave() override;
 
     void sendSaveData(const SendAnswer& answer) override;
     void sendSaveCan(const std::string& savekey, const std::string& rand_id,

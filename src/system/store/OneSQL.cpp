@@ -45,7 +45,16 @@ OneSQL::OneSQL(const std::string& appPrefix)
     } else if (!Device::isWindows() && !files::exists(masterFile)) {
         disp_err_pop(storeMessages::MASTER_MISSING);
     }
+    restoreMissingSave();
     _open();
+}
+
+// Without this, a new save would be made in the place of the lost one and copied over the backup.
+void OneSQL::restoreMissingSave() {
+    if (failed || files::exists(userFile) || files::size(backupFile) < MINIMUM_DATABASE_BYTES) return;
+    if (!sql::isReadable(backupFile)) return;
+    Log::logWarning("OneSQL", "restoreMissingSave() @ セーブデータがないため、バックアップから復旧");
+    sql::replaceDatabase(backupFile, userFile, durability);
 }
 
 OneSQL::~OneSQL() = default;
@@ -128,11 +137,16 @@ void OneSQL::reportOpenError(OpenError error) {
     }
 }
 
+void OneSQL::reportUnreadableSave() {
+    if (!failed) reportOpenError(OpenError::Read);
+}
+
 void OneSQL::restoreFromBackup() {
     if (std::exchange(backFlg, true)) return;
     closeConnections();
-    const bool restored =
-        sql::isReadable(backupFile) && sql::replaceDatabase(backupFile, userFile, durability);
+    // A backup with rows that cannot be read would only bring the panel back after the restart.
+    const bool restored = sql::isReadable(backupFile) && (!saveCheck || saveCheck(backupFile)) &&
+                          sql::replaceDatabase(backupFile, userFile, durability);
     if (restored) backUpupdFlg = false;
     disp_err_pop(restored ? storeMessages::RESTORED : storeMessages::NOT_RESTORED);
 }

@@ -27,10 +27,17 @@ public:
     static std::shared_ptr<OneSQL> getInstance(const std::string& appPrefix);
     ~OneSQL();
 
+    // Whether a file that opens holds a save that can be read whole.
+    using SaveCheck = std::function<bool(const files::Path& file)>;
+    void checkRestoresWith(SaveCheck check) { saveCheck = std::move(check); }
+
     // Opens what is not open; a user database that cannot be read is repaired once, or ends in the panel.
     void _open();
     void _close();
     bool isWritable() const { return connIns.has_value(); }
+    // A save that opened but holds something that cannot be read. It is shown as one that did not open, so
+    // that nothing is written over it, nor copied over the backup, before the player has chosen.
+    void reportUnreadableSave();
     bool hasFailed() const { return failed; }
 
     // Runs the statements in one transaction: all of them, or none and the panel.
@@ -66,6 +73,7 @@ private:
 
     explicit OneSQL(const std::string& appPrefix);
 
+    void restoreMissingSave();
     OpenError openConnections();
     bool openWriteConnection();
     bool open(std::optional<sql::Connection>& connection, const files::Path& file, sql::Mode mode) const;
@@ -84,6 +92,7 @@ private:
     std::optional<sql::Connection> conn;
     std::optional<sql::Connection> connMaster;
     std::unique_ptr<ErrorPanel> panel;
+    SaveCheck saveCheck;
 
     bool failed = false;
     bool backUpupdFlg = false;  // written since the last backup

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "system/store/Value.h"
+
+// The store's keys of play progress, and what both the loading and the check of a save ask of a value.
+namespace tovaris::proRows {
+
+// By save slot: the steps of chapters 1 to 5, and the hints of questions 1 to 3, each from cell 1.
+inline constexpr const char* STEPS_KEY = "stageStatArr";
+inline constexpr const char* HINTS_KEY = "hintKaihoArr";
+// By save slot: 1 once the slot's rows exist.
+inline constexpr const char* KNOWN_SLOTS_KEY = "initDataFlgArr";
+// The numbers of the rooms earned when none was left to open.
+inline constexpr const char* STOCK_KEY = "kaihoStageNoStock";
+
+// Saved numbers come back as text, so any that reads as a whole number in range will do.
+inline std::optional<int> numberUpTo(int highest, const Value& stored) {
+    const double number = stored.toNumber();
+    if (stored.toText().empty() || !(number >= 0 && number <= highest)) return std::nullopt;
+    return stored.toInt();
+}
+
+// A hole: none, the empty text, or an empty list.
+inline bool isEmpty(const Value& stored) {
+    return stored.isList() ? stored.items().empty() : stored.toText().empty();
+}
+
+}  // namespace tovaris::proRows
