@@ -1,0 +1,70 @@
+#include "pilot/Moments.h"
+
+#include <stdexcept>
+
+#include "Main.h"
+#include "system/scene/SceneController.h"
+
+namespace tovaris {
+namespace {
+
+constexpr int SECOND = 30;
+
+}  // namespace
+
+Moments::Moments(GameDriver& game, std::mt19937_64& random, bool holdToProgress)
+    : game_(game), random_(random), holdToProgress_(holdToProgress) {}
+
+void Moments::relaunched(bool killed, const char* how) {
+    Progress now = Progress::of(game_.main());
+    if (holdToProgress_) now.checkHolds(killed ? progress_.earned() : progress_, how);
+    progress_ = std::move(now);
+    programSuspended_ = changing_ = false;
+    due_.reset();
+}
+
+void Moments::afterFrame() {
+    watchSuspensions();
+    watchProgress();
+    watchSceneChanges();
+    if (due_ && --due_->frames <= 0) {
+        const Moment moment = due_->moment;
+        due_.reset();
+        if (!quiet) throw Seized{moment};
+    }
+}
+
+// A kill at the end of the frame that earned something finds out whether it is already on disk.
+void Moments::watchProgress() {
+    Progress now = Progress::of(game_.main());
+    if (now == progress_) return;
+    if (holdToProgress_) now.checkHolds(progress_, "while the game ran");
+    progress_ = std::move(now);
+    if (quiet) return;
+    constexpr Moment AT_ONCE[] = {Moment::kill, Moment::kill, Moment::tap, Moment::tap, Moment::suspend};
+    if (const int dice = below(6); dice < static_cast<int>(std::size(AT_ONCE))) throw Seized{AT_ONCE[dice]};
+}
+
+// The program suspends the app while a video or the share sheet shows; the system may do so too, meanwhile
+// or in the second after. Whatever the order, the app must stand still until the system brings it back.
+void Moments::watchSuspensions() {
+    const bool suspended = game_.main().chudanFlg;
+    if (game_.isSuspended() && !suspended)
+        throw std::runtime_error("the game runs on while the system has suspended it");
+    const bool byProgram = suspended && !game_.isSuspended();
+    if (byProgram && below(3 * SECOND) == 0) dueIn(0, Moment::suspend);
+    if (std::exchange(programSuspended_, byProgram) && !byProgram && below(2) == 0)
+        dueIn(below(SECOND), Moment::suspend);
+}
+
+void Moments::watchSceneChanges() {
+    const bool changing = game_.main().sceneController->isChanging();
+    if (!std::exchange(changing_, changing) && changing && below(3) == 0)
+        dueIn(below(SECOND), below(2) == 0 ? Moment::suspend : Moment::tap);
+}
+
+void Moments::dueIn(int frames, Moment moment) {
+    if (!due_) due_ = Due{frames, moment};
+}
+
+}  // namespace tovaris
