@@ -1,8 +1,11 @@
 #include "pilot/Moments.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Main.h"
+#include "pop/AdHidingPop.h"
+#include "system/Ad/AdManager.h"
 #include "system/scene/SceneController.h"
 
 namespace tovaris {
@@ -24,6 +27,7 @@ void Moments::relaunched(bool killed, const char* how) {
 }
 
 void Moments::afterFrame() {
+    watchRectangle();
     watchSuspensions();
     watchProgress();
     watchSceneChanges();
@@ -55,6 +59,20 @@ void Moments::watchSuspensions() {
     if (byProgram && below(3 * SECOND) == 0) dueIn(0, Moment::suspend);
     if (std::exchange(programSuspended_, byProgram) && !byProgram && below(2) == 0)
         dueIn(below(SECOND), Moment::suspend);
+}
+
+// The rectangle is a native view, and would lie over the result's dialogs; it may come back only once the
+// dialog has closed.
+void Moments::watchRectangle() {
+    const auto views = runtime().overlay().children();
+    const auto isRectangle = [](const Ref<DisplayObject>& view) { return view->name == "nativeMRec"; };
+    // An interstitial shows it on purpose, over everything.
+    if (std::ranges::none_of(views, isRectangle) || game_.main().adManager->_is_disp_interAdMC()) return;
+    const auto dialog = game_.findIf([](const DisplayObject& object) {
+        const auto* pop = dynamic_cast<const AdHidingPop*>(&object);
+        return pop && pop->shown() && !pop->isPlaying();
+    });
+    if (dialog) throw std::runtime_error("the rectangle ad lies over an open dialog");
 }
 
 void Moments::watchSceneChanges() {
