@@ -13,6 +13,14 @@ namespace {
 
 constexpr int SECOND = 30;
 
+bool holds(const DisplayObject& object, std::string_view name) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&object);
+    return object.name == name ||
+           (sprite && std::ranges::any_of(sprite->children(), [name](const Ref<DisplayObject>& child) {
+                return holds(*child, name);
+            }));
+}
+
 }  // namespace
 
 Moments::Moments(GameDriver& game, std::mt19937_64& random, bool holdToProgress)
@@ -27,6 +35,7 @@ void Moments::relaunched(bool killed, const char* how) {
 }
 
 void Moments::afterFrame() {
+    watchAlert();
     watchRectangle();
     watchSuspensions();
     watchProgress();
@@ -59,6 +68,20 @@ void Moments::watchSuspensions() {
     if (byProgram && below(3 * SECOND) == 0) dueIn(0, Moment::suspend);
     if (std::exchange(programSuspended_, byProgram) && !byProgram && below(2) == 0)
         dueIn(below(SECOND), Moment::suspend);
+}
+
+// The system's question lies above every view of the app, as it does on a phone.
+void Moments::watchAlert() {
+    const auto& views = runtime().overlay().children();
+    const auto alert = std::ranges::find_if(
+        views, [](const Ref<DisplayObject>& view) { return view->shown() && holds(*view, "alertAllow"); });
+    if (alert == views.end()) return;
+    const Rect screen = (*alert)->globalBounds();
+    const auto covers = [&](const Ref<DisplayObject>& view) {  // a parked view lies off the screen
+        return view->shown() && !view->globalBounds().intersected(screen).empty();
+    };
+    if (std::any_of(alert + 1, views.end(), covers))
+        throw std::runtime_error("the permission alert lies under another native view");
 }
 
 // The rectangle is a native view, and would lie over the result's dialogs; it may come back only once the

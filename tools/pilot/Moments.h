@@ -35,6 +35,7 @@ public:
 
 private:
     int below(int limit) { return static_cast<int>(random_() % limit); }
+    void watchAlert();
     void watchRectangle();
     void watchProgress();
     void watchSuspensions();
