@@ -87,7 +87,7 @@ void Moments::watchAlert() {
 // The rectangle is a native view, and would lie over the result's dialogs; it may come back only once the
 // dialog has closed.
 void Moments::watchRectangle() {
-    const auto views = runtime().overlay().children();
+    const auto& views = runtime().overlay().children();
     const auto isRectangle = [](const Ref<DisplayObject>& view) { return view->name == "nativeMRec"; };
     // An interstitial shows it on purpose, over everything.
     if (std::ranges::none_of(views, isRectangle) || game_.main().adManager->_is_disp_interAdMC()) return;
