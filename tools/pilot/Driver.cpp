@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -55,6 +56,14 @@ bool isWithin(const DisplayObject& inner, const DisplayObject& outer) {
     return &inner == &outer || (inner.parent() && isWithin(*inner.parent(), outer));
 }
 
+// Each child of the overlay is a native view, which takes every touch within its rectangle, drawn there or
+// not.
+bool isUnderNativeView(const Sprite& overlay, Point screen) {
+    return std::ranges::any_of(overlay.children(), [screen](const Ref<DisplayObject>& view) {
+        return view->shown() && view->globalBounds().contains(screen);
+    });
+}
+
 }  // namespace
 
 TempDir::TempDir() {
@@ -85,10 +94,13 @@ Driver::Driver(RuntimeOptions options) : options_(std::move(options)) {
 Driver::~Driver() = default;
 
 void Driver::resetRuntime() {
+    suspended_ = gestureLost_ = false;  // A new app starts in front, with no finger down.
     if (runtime_) options_.startTime = runtime_->now();
     renderer_.reset();
     runtime_.reset();
     runtime_ = std::make_unique<Runtime>(options_);
+    // The desktop's stand-in for a video speaks for the system when it gives the focus back.
+    activation_ = runtime_->activated.connect([this] { suspended_ = false; });
 }
 
 void Driver::frames(int count) {
@@ -114,22 +126,32 @@ void Driver::until(const std::string& what, const std::function<bool()>& conditi
     }
 }
 
+bool Driver::reachesTarget(Point screen) const {
+    return isWithin(*runtime_->pointer().targetAt(screen), runtime_->overlay()) ||
+           !isUnderNativeView(runtime_->overlay(), screen);
+}
+
 void Driver::press(Point at) {
-    runtime_->pointer().press(toScreen(at));
+    gestureLost_ = suspended_ || !reachesTarget(toScreen(at));
+    if (!gestureLost_) runtime_->pointer().press(toScreen(at));
 }
 
 void Driver::move(Point to) {
-    runtime_->pointer().move(toScreen(to));
+    if (!gestureLost_ && !suspended_) runtime_->pointer().move(toScreen(to));
 }
 
 void Driver::release(Point at) {
-    runtime_->pointer().release(toScreen(at));
+    if (!std::exchange(gestureLost_, false) && !suspended_) runtime_->pointer().release(toScreen(at));
 }
 
-void Driver::tap(Point at) {
+void Driver::quickTap(Point at) {
     press(at);
     frames();
     release(at);
+}
+
+void Driver::tap(Point at) {
+    quickTap(at);
     frames(FRAMES_AFTER_TAP);
 }
 
@@ -158,6 +180,7 @@ void Driver::type(std::string_view text) {
 }
 
 void Driver::suspend() {
+    suspended_ = true;
     runtime_->pointer().leave();
     runtime_->deactivated.emit();
 }
@@ -191,7 +214,8 @@ std::optional<Point> Driver::touchPoint(const DisplayObject& object) const {
     for (const double down : FROM_THE_MIDDLE_OUT) {
         for (const double across : FROM_THE_MIDDLE_OUT) {
             const Point point{box.x + box.width * across, box.y + box.height * down};
-            if (isWithin(*runtime_->pointer().targetAt(point), object)) return toStage(point);
+            if (isWithin(*runtime_->pointer().targetAt(point), object) && reachesTarget(point))
+                return toStage(point);
         }
     }
     return std::nullopt;

@@ -52,11 +52,16 @@ public:
     // Called for each frame that `until` waits; it may tap.
     std::function<void()> whileWaiting;
 
+    // The finger, routed as on a phone: a gesture belongs to what lies under its press, and a native view (an
+    // ad, a web view, an alert, a video, a sheet) takes every touch within its rectangle, so the stage
+    // beneath never sees it. While the system has the app suspended, no touch reaches the app at all.
     void press(Point at);
     void move(Point to);
     void release(Point at);
     // Press, one frame, release, and enough frames for the owner to act and a button to take the next tap.
     void tap(Point at);
+    // Press, one frame, release, and nothing more: the next touch may follow at once.
+    void quickTap(Point at);
     // Taps a point at which the object really takes the touch.
     void tap(const DisplayObject& object);
     void tap(std::string_view path) { tap(*get(path)); }
@@ -66,8 +71,10 @@ public:
     void tapWhenReady(std::string_view path);
     void drag(Point from, Point to, int steps = 10);
     void type(std::string_view text);
+    // The system sends the app to the background and brings it back.
     void suspend();
     void resume();
+    bool isSuspended() const { return suspended_; }
 
     // The topmost shown object, on the overlay or the stage, at a path of names such as
     // "_resultPop/_nextBtn"; each name may lie at any depth under the one before. None if there is none.
@@ -81,6 +88,7 @@ public:
     }
     Ref<DisplayObject> findIf(const std::function<bool(const DisplayObject&)>& wanted) const;
     // A point at which a touch reaches the object or a descendant; none if it is covered, hidden or deaf.
+    // Whatever a native view covers is covered.
     std::optional<Point> touchPoint(const DisplayObject& object) const;
     bool canTouch(std::string_view path) const;
 
@@ -90,12 +98,17 @@ public:
 
 private:
     Ref<DisplayObject> findTouchable(std::string_view path) const;
+    // Whether a finger at this point of the screen reaches the app's own objects, or a native view's.
+    bool reachesTarget(Point screen) const;
 
     std::unique_ptr<TempDir> tempDir_;
     RuntimeOptions options_;
     std::vector<std::string> console_;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<Renderer> renderer_;
+    bool suspended_ = false;
+    Connection activation_;
+    bool gestureLost_ = false;  // the finger went down where nothing of the app could take it
 };
 
 }  // namespace tovaris

@@ -44,11 +44,12 @@ DisplayObject* GameDriver::runningScene() {
 }
 
 bool GameDriver::attendToInterruption() {
-    if (runtime().overlay().numChildren() > 0) {
+    const AdManager& ads = *main_->adManager;
+    // The phones' videos lie on the overlay, the desktop's placeholder on the stage.
+    if (runtime().overlay().numChildren() > 0 || ads.isPlayingVideoAd()) {
         if (tryTap("alertAllow") || tryTap("shareClose") || tryTap("adFinish")) return true;
         if (canTouch("adClose")) return true;  // The video is still running.
     }
-    const AdManager& ads = *main_->adManager;
     if (ads._is_disp_interAdMC()) {
         tryTap("interAdMC/close_btn");
     } else if (ads._is_disp_jishaZengamen() || ads._is_disp_jishaWall()) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <stdexcept>
 
@@ -11,6 +12,7 @@
 #include "lib/Pro.h"
 #include "pilot/ChapterPlayer.h"
 #include "pilot/Garbler.h"
+#include "pilot/Moments.h"
 #include "platform/native/NativeExtensions.h"
 #include "server/DevServer.h"
 #include "system/store/MySqlLite.h"
@@ -51,6 +53,9 @@ constexpr std::string_view WAYS_ON[] = {"_close2Btn",
                                         "_door2MC",
                                         "_door1MC"};
 
+constexpr std::string_view RESULT_OFFERS[] = {"_resultPop/_hintBtn", "_resultPop/_shareBtn",
+                                              "_resultPop/_lineBtn"};
+
 struct Tally {
     std::int64_t frames = 0;
     int results = 0;
@@ -62,29 +67,32 @@ struct Tally {
 class Monkey {
 public:
     Monkey(const RuntimeOptions& options, server::DevServer& devServer, Tally& total, bool garble)
-        : random(options.seed), server(devServer), tally(total), game(options, GameDriver::Start::later) {
+        : random(options.seed),
+          server(devServer),
+          tally(total),
+          game(options, GameDriver::Start::later),
+          moments(game, random, !garble) {
         if (garble) {
             garbler.emplace(random());
             replies = std::make_shared<Garbler>(random());
         }
         game.afterFrame = [this] {
-            if (++tally.frames % FRAMES_BETWEEN_PICTURES != 0) return;
-            const BitmapData& picture = game.screenshot();
-            tally.digest =
-                tally.digest * 31 + picture.pixelAt(below(picture.width()), below(picture.height()));
+            if (++tally.frames % FRAMES_BETWEEN_PICTURES == 0) {
+                const BitmapData& picture = game.screenshot();
+                tally.digest =
+                    tally.digest * 31 + picture.pixelAt(below(picture.width()), below(picture.height()));
+            }
+            moments.afterFrame();
         };
         launch();
         startFromSomeProgress();
+        moments.relaunched(false, "");
     }
 
     void burst() {
         disturbServer();
-        for (int actions = 20 + below(300); actions > 0; --actions) {
-            act();
-            checkProgress();
-        }
+        for (int actions = 20 + below(300); actions > 0; --actions) perform([this] { act(); });
         reachAResult();
-        checkProgress();
     }
 
 private:
@@ -141,10 +149,30 @@ private:
         line.status.emit(code, garbler->garble(lastLevel));
     }
 
+    // An action, cut short by an awkward moment, at which the monkey then acts instead.
+    void perform(const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const Seized& seized) {
+            const Quiet quiet(moments);
+            if (seized.moment == Moment::kill) return kill("after a kill in the frame that earned it");
+            if (seized.moment == Moment::tap) return hurry();
+            goAway(below(2) == 0 ? below(20) : below(300));  // now and then past a video's end
+        }
+    }
+
+    struct Quiet {
+        explicit Quiet(Moments& watched) : moments(watched), was(std::exchange(watched.quiet, true)) {}
+        ~Quiet() { moments.quiet = was; }
+        Moments& moments;
+        bool was;
+    };
+
     void act() {
         if (garbler && below(25) == 0) return sendNotice();
         const int dice = below(200);
-        if (dice < 40) return game.tap(anywhere());
+        if (dice < 20) return game.tap(anywhere());
+        if (dice < 40) return game.quickTap(anywhere());
         if (dice < 80) return tapSomeButton();
         if (dice < 135) return stepOn();
         if (dice < 150) return game.drag(anywhere(), anywhere(), 1 + below(8));
@@ -152,7 +180,7 @@ private:
         if (dice < 168) return game.press(anywhere());  // The next action finds the finger still down.
         if (dice < 190) return game.frames(below(60));
         if (dice < 191) return game.frames(below(2400));  // long enough, at times, for the idle advertisement
-        if (dice < 197) return goAway();
+        if (dice < 197) return goAway(below(20));
         if (dice < 199) return runtime().shiftCalendar((below(6000) - 3000) * MINUTE);
         restart();
     }
@@ -168,6 +196,38 @@ private:
 
     // Random points seldom find the small buttons.
     void tapSomeButton() {
+        const std::vector<Point> points = buttons();
+        if (points.empty()) return;
+        const Point point = points[below(static_cast<int>(points.size()))];
+        const int dice = below(12);
+        if (dice < 3) return doubleTap(point);
+        if (dice < 8) return game.tap(point);
+        game.quickTap(point);
+        hurry();
+    }
+
+    // An impatient player: a few buttons, each within a few frames of the last, while dialogs and scenes
+    // are still opening or closing.
+    void hurry() {
+        for (int taps = 1 + below(3); taps > 0; --taps) {
+            game.frames(below(6));
+            const std::vector<Point> points = below(2) == 0 ? touchable(WAYS_ON) : buttons();
+            if (!points.empty()) game.quickTap(points[below(static_cast<int>(points.size()))]);
+        }
+    }
+
+    template <size_t N>
+    std::vector<Point> touchable(const std::string_view (&paths)[N]) {
+        std::vector<Point> points;
+        for (const auto path : paths) {
+            if (const auto object = game.find(path)) {
+                if (const auto point = game.touchPoint(*object)) points.push_back(*point);
+            }
+        }
+        return points;
+    }
+
+    std::vector<Point> buttons() {
         std::vector<Point> points;
         game.findIf([&](const DisplayObject& object) {
             const std::string& name = object.name;
@@ -178,32 +238,34 @@ private:
                 points.push_back(*point);
             return false;
         });
-        if (points.empty()) return;
-        const Point point = points[below(static_cast<int>(points.size()))];
-        below(4) == 0 ? doubleTap(point) : game.tap(point);
+        return points;
     }
 
-    void goAway() {
+    // The player leaves and comes back; nothing else is seized meanwhile.
+    void goAway(int frames) {
+        const Quiet quiet(moments);
         game.suspend();
-        game.frames(below(20));
+        game.frames(frames);
         if (below(4) == 0) game.tap(anywhere());
         runtime().shiftCalendar(below(4) == 0 ? 20 * MINUTE : MINUTE);
         game.resume();
     }
 
     void restart() {
+        if (garbler || below(2) == 0) return kill("after a kill");
         ++tally.restarts;
-        if (garbler) {
-            game.kill();
-            garbler->damageSave(runtime().options().dataDir);
-            return launch();
-        }
-        if (below(2) == 0) return game.restart();
+        game.quit();
+        launch();
+        moments.relaunched(false, "after a quit");
+    }
+
+    // As a phone kills an app in the background: what was earned must already be on disk.
+    void kill(const char* how) {
+        ++tally.restarts;
         game.kill();
-        game.launch();
-        // Without warning, the last door or hint that was opened may be lost; a cleared chapter may not.
-        std::ranges::replace_if(
-            progress, [](int step) { return step < Tables::STEP_CLEAR; }, 0);
+        if (garbler) garbler->damageSave(runtime().options().dataDir);
+        launch();
+        moments.relaunched(true, how);
     }
 
     void stepOn() {
@@ -239,15 +301,29 @@ private:
 
     // The proof that the player can go on: from wherever the game is, a chapter can be finished and left.
     void reachAResult() {
-        for (int step = 0; !game.tryTap("_resultPop/_selectBtn"); ++step) {
+        bool reached = false;
+        for (int step = 0; !reached; ++step) {
             if (step == STEPS_TO_A_RESULT && garbler && storeHasFailed()) return;  // the panel, by design
             if (step == STEPS_TO_A_RESULT) {
                 game.saveScreenshot("monkey-stuck.png");
                 throw std::runtime_error("the player cannot go on; see monkey-stuck.png");
             }
-            stepOn();
+            perform([&] {
+                if (game.canTouch("_resultPop/_selectBtn") && below(2) == 0) return lookAround();
+                reached = game.tryTap("_resultPop/_selectBtn");
+                if (!reached) stepOn();
+            });
         }
         ++tally.results;
+    }
+
+    // A result offers more than the way on: a hint, sharing, an invitation. Each opens a dialog, which the
+    // player may try to close at once.
+    void lookAround() {
+        const std::vector<Point> points = touchable(RESULT_OFFERS);
+        if (points.empty()) return game.frames(1);
+        game.quickTap(points[below(static_cast<int>(points.size()))]);
+        hurry();
     }
 
     bool storeHasFailed() {
@@ -255,31 +331,11 @@ private:
         return store && store->database().hasFailed();
     }
 
-    // Damaged saves may lose progress, so only an intact run is held to it.
-    void checkProgress() {
-        if (garbler) return;
-        Pro& pro = *game.main().pro;
-        std::vector<int> now;
-        for (int stageNo = 1; stageNo <= game.main()._tables->getStageNum(); ++stageNo) {
-            for (int chapter = 1; chapter <= Tables::STAT_AFTER; ++chapter) {
-                const int hint = chapter <= Tables::HINT_MAX ? pro.getHintStat(stageNo, chapter) : 0;
-                for (const int step : {pro.getStatStep(stageNo, chapter), hint}) {
-                    if (now.size() < progress.size() && step < progress[now.size()]) {
-                        throw std::runtime_error(
-                            fmt::format("stage {} chapter {} went backwards", stageNo, chapter));
-                    }
-                    now.push_back(step);
-                }
-            }
-        }
-        progress = std::move(now);
-    }
-
     std::mt19937_64 random;
     server::DevServer& server;
     Tally& tally;
     GameDriver game;
-    std::vector<int> progress;  // each chapter's step and hint
+    Moments moments;
 
     std::optional<Garbler> garbler;
     std::shared_ptr<Garbler> replies;  // used by the server's threads, under its lock
