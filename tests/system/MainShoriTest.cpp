@@ -102,9 +102,14 @@ TEST(LifeCycle, AVideoThatEndsWhileThePlayerIsAwayWaitsForTheSystemsResume) {
         phone.ads().playRewardedAd(
             "Hint", [&](VideoAdResult result) { rewards += result == VideoAdResult::FINISHED; });
         phone.game.wait(5100);
-        if (leaveWhilePlaying) phone.game.suspend();
-        phone.game.tap("adFinish");
-        if (!leaveWhilePlaying) phone.game.suspend();
+        if (leaveWhilePlaying) {
+            // No finger reaches an app that is away: the video screen closes by itself.
+            phone.game.suspend();
+            phone.game.find("adFinish")->dispatch({.type = PointerEventType::click});
+        } else {
+            phone.game.tap("adFinish");
+            phone.game.suspend();
+        }
 
         auto& scene = dynamic_cast<ProbeScene&>(*phone.game.main().sceneController->scene());
         scene.loops = 0;
