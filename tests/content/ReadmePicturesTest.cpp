@@ -3,18 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "pilot/GameDriver.h"
+#include "platform/Files.h"
 #include "server/DevServer.h"
 
 namespace tovaris {
 namespace {
 
 Ref<BitmapData> readPicture(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return BitmapData::decode(std::string{std::istreambuf_iterator<char>(in), {}});
+    return BitmapData::decode(files::read(file).value_or(""));
 }
 
 // The mean difference of the colour channels, from 0 to 255; a compressed copy of the same picture stays near

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "Main.h"
@@ -11,6 +9,7 @@
 #include "pilot/ContactSheet.h"
 #include "pilot/GameDriver.h"
 #include "pilot/Playthrough.h"
+#include "platform/Files.h"
 
 namespace tovaris {
 namespace {
@@ -21,9 +20,7 @@ constexpr const char* SCREENS[] = {"title", "talk", "search", "select"};
 constexpr int TENANT_STAGES[] = {2, 6, 11, 15, 20, 27, 33, 38};
 
 Ref<BitmapData> readPicture(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    auto picture = BitmapData::decode(bytes);
+    auto picture = BitmapData::decode(files::read(file).value_or(""));
     if (!picture) throw std::runtime_error(fmt::format("cannot read {}", file.string()));
     return picture;
 }
@@ -38,7 +35,7 @@ Ref<BitmapData> shotOf(const std::filesystem::path& shots, std::string_view name
 }
 
 void writeJpeg(const ContactSheet& sheet, const std::filesystem::path& file) {
-    if (!(std::ofstream(file, std::ios::binary) << sheet.render()->encodeJpeg(JPEG_QUALITY)))
+    if (!files::write(file, sheet.render()->encodeJpeg(JPEG_QUALITY), files::Durability::Cached))
         throw std::runtime_error(fmt::format("cannot write {}", file.string()));
 }
 
