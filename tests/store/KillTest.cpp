@@ -4,7 +4,10 @@
 
 #include "Main.h"
 #include "lib/Pro.h"
+#include "platform/DeviceProfile.h"
+#include "server/DevServer.h"
 #include "support/FixtureFlat.h"
+#include "system/scene/SceneController.h"
 
 namespace tovaris {
 namespace {
@@ -58,6 +61,68 @@ TEST_F(KillTest, TheRoomEndThatTheLastQuestionLeadsTo) {
                          [&] { return pro().getStatStep(1, Tables::STAT_STAGE_END) == Tables::STEP_TAIKI; });
     EXPECT_EQ(pro().getStatStep(1, Tables::STAT_STAGE_END), Tables::STEP_TAIKI);
 }
+
+// On a phone the player may leave in the second after a video closes, while its late reward notice may still
+// come, and the phone may then end the app unseen. What the video earned must be saved by then; only showing
+// it waits for the player's return.
+class KillAwayTest : public testing::TestWithParam<DeviceKind> {
+protected:
+    Pro& pro() { return *flat.game.main().pro; }
+    GameScene::Part partWhileAway() {
+        return dynamic_cast<GameScene&>(*flat.game.main().sceneController->scene()).part();
+    }
+
+    // Plays the video that the button offers to its end, closes it and leaves within the wait.
+    void watchAndLeave(std::string_view button) {
+        flat.game.tapWhenReady(button);
+        flat.game.tapWhenReady("adFinish");
+        flat.game.suspend();
+        flat.game.wait(2000);
+    }
+
+    server::DevServer server;
+    FixtureFlat flat{"BABY", {}, {.device = GetParam(), .server = server.address()}};
+};
+
+TEST_P(KillAwayTest, AHintWatchedForJustBeforeLeaving) {
+    flat.search(2);
+    flat.game.tapWhenReady("_headerMC/_hintBtn");
+    watchAndLeave("_hintPop/_hintBtn");
+    EXPECT_TRUE(flat.game.find("_hintPop/_hintBtn")) << "the hint is shown only to a player who is back";
+
+    flat.restart();
+    EXPECT_EQ(pro().getHintStat(1, 2), 1);
+}
+
+TEST_P(KillAwayTest, TheAfterStoryWatchedForJustBeforeLeaving) {
+    flat.enter(Tables::STAT_STAGE_END);
+    flat.player.readTalk();
+    watchAndLeave("_afterPop/_kininaruBtn");
+    EXPECT_EQ(partWhileAway(), GameScene::Part::PART_AFTER_POP) << "the after-story waits for the player";
+
+    flat.restart();
+    EXPECT_EQ(pro().getStatStep(1, Tables::STAT_AFTER), Tables::STEP_TAIKI);
+}
+
+// Without a kill, what was earned away shows on the return, as it would have at once.
+TEST_P(KillAwayTest, TheReturningPlayerSeesWhatWasEarnedAway) {
+    flat.search(2);
+    flat.game.tapWhenReady("_headerMC/_hintBtn");
+    watchAndLeave("_hintPop/_hintBtn");
+    flat.game.resume();
+    flat.game.until(
+        "the hint's text", [&] { return flat.game.find("_hintPop/_hintTxt") != nullptr; }, 60);
+    flat.game.tapWhenReady("_hintPop/_close2Btn");
+
+    flat.enter(Tables::STAT_STAGE_END);
+    flat.player.readTalk();
+    watchAndLeave("_afterPop/_kininaruBtn");
+    flat.game.resume();
+    flat.game.until("the after-story", [&] { return flat.part() == GameScene::Part::PART_AFTER; });
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, KillAwayTest, testing::Values(DeviceKind::android, DeviceKind::iphone),
+                         [](const auto& device) { return DeviceProfile::of(device.param).name; });
 
 }  // namespace
 }  // namespace tovaris
