@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 
 #include "Main.h"
 #include "lib/Pro.h"
 #include "platform/DeviceProfile.h"
+#include "platform/native/AdStandIn.h"
 #include "server/DevServer.h"
 #include "support/FixtureFlat.h"
+#include "system/Ad/AdManager.h"
 #include "system/scene/SceneController.h"
 
 namespace tovaris {
@@ -63,25 +66,45 @@ TEST_F(KillTest, TheRoomEndThatTheLastQuestionLeadsTo) {
 }
 
 // On a phone the player may leave in the second after a video closes, while its late reward notice may still
-// come, and the phone may then end the app unseen. What the video earned must be saved by then; only showing
+// come, and the phone may then end the game unseen. What the video earned must be saved by then; only showing
 // it waits for the player's return.
-class KillAwayTest : public testing::TestWithParam<DeviceKind> {
+struct Moment {
+    const char* name;
+    double rewardDelayMillis;  ///< From the video's end to the network's reward notice.
+    double awayMillis;         ///< From leaving to the kill or the return.
+    bool decided;              ///< Whether the result has come by then.
+};
+
+void PrintTo(const Moment& moment, std::ostream* out) {
+    *out << moment.name;
+}
+
+constexpr Moment MOMENTS[] = {
+    {"InTheWait", 0, 500, false},
+    {"OnALateNotice", 700, 800, false},
+    {"AfterTheWait", 0, 2000, true},
+};
+
+class KillAwayTest : public testing::TestWithParam<std::tuple<DeviceKind, Moment>> {
 protected:
     Pro& pro() { return *flat.game.main().pro; }
     GameScene::Part partWhileAway() {
         return dynamic_cast<GameScene&>(*flat.game.main().sceneController->scene()).part();
     }
 
-    // Plays the video that the button offers to its end, closes it and leaves within the wait.
+    // Plays the video that the button offers to its end, closes it and leaves for the moment's time.
     void watchAndLeave(std::string_view button) {
+        const Moment& moment = std::get<Moment>(GetParam());
+        runtime().service<AdNetwork>().rewardDelayMillis = moment.rewardDelayMillis;
         flat.game.tapWhenReady(button);
         flat.game.tapWhenReady("adFinish");
         flat.game.suspend();
-        flat.game.wait(2000);
+        flat.game.wait(moment.awayMillis);
+        ASSERT_EQ(!flat.game.main().adManager->isPlayingVideoAd(), moment.decided);
     }
 
     server::DevServer server;
-    FixtureFlat flat{"BABY", {}, {.device = GetParam(), .server = server.address()}};
+    FixtureFlat flat{"BABY", {}, {.device = std::get<DeviceKind>(GetParam()), .server = server.address()}};
 };
 
 TEST_P(KillAwayTest, AHintWatchedForJustBeforeLeaving) {
@@ -121,8 +144,14 @@ TEST_P(KillAwayTest, TheReturningPlayerSeesWhatWasEarnedAway) {
     flat.game.until("the after-story", [&] { return flat.part() == GameScene::Part::PART_AFTER; });
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, KillAwayTest, testing::Values(DeviceKind::android, DeviceKind::iphone),
-                         [](const auto& device) { return DeviceProfile::of(device.param).name; });
+std::string nameOf(const testing::TestParamInfo<KillAwayTest::ParamType>& info) {
+    return DeviceProfile::of(std::get<DeviceKind>(info.param)).name + "_" + std::get<Moment>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, KillAwayTest,
+                         testing::Combine(testing::Values(DeviceKind::android, DeviceKind::iphone),
+                                          testing::ValuesIn(MOMENTS)),
+                         nameOf);
 
 }  // namespace
 }  // namespace tovaris

@@ -205,15 +205,18 @@ void AdManager::finishedRewardedAdCallback(VideoAdResult result) {
     const bool watched = result == VideoAdResult::FINISHED;
     if (watched) lastRewardedVideoAdTime = runtime().now();
     postVideoAdProcess();
-    const auto earned = std::exchange(rewardEarnedCallback, nullptr);
     if (watched) {
         // A player who has left hears the result only on the return, but a phone may end a game in the
         // background without a word: what the video earned is saved now. The event waits in the analytics
         // queue, which sends nothing while the app is away.
         sendVideoEvent("RV-");
-        if (earned) earned();
+        rewardGrantedCallback();
     }
     whenRunning([this, result] { reportVideoResult(result); });
+}
+
+void AdManager::rewardGrantedCallback() {
+    if (const auto earned = std::exchange(rewardEarnedCallback, nullptr)) earned();
 }
 
 void AdManager::tapVideoAdCallback() {

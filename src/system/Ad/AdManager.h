@@ -116,6 +116,8 @@ public:
     void willPlayRewardedAdCallback() { preVideoAdProcess(); }
     void finishedInterstitialCallback(VideoAdResult result);
     void finishedRewardedAdCallback(VideoAdResult result);
+    /// The rewarded video has closed with its reward granted; its result still waits. Runs `onWatched`.
+    void rewardGrantedCallback();
     void tapVideoAdCallback();
 
 private:
