@@ -187,6 +187,7 @@ void AdManager::playRewardedAd(std::string eventTag, VideoCallback callback,
     eventName = std::move(eventTag);
     videoFinishedCallback = std::move(callback);
     rewardEarnedCallback = std::move(onWatched);
+    isRewardGranted = false;
     if (!maxAd->isReadyRewardedAd()) return reportVideoResult(VideoAdResult::FAILED);
     maxAd->playRewardedAd();
 }
@@ -205,17 +206,16 @@ void AdManager::finishedRewardedAdCallback(VideoAdResult result) {
     const bool watched = result == VideoAdResult::FINISHED;
     if (watched) lastRewardedVideoAdTime = runtime().now();
     postVideoAdProcess();
-    if (watched) {
-        // A player who has left hears the result only on the return, but a phone may end a game in the
-        // background without a word: what the video earned is saved now. The event waits in the analytics
-        // queue, which sends nothing while the app is away.
-        sendVideoEvent("RV-");
-        rewardGrantedCallback();
-    }
+    if (watched) rewardGrantedCallback();
     whenRunning([this, result] { reportVideoResult(result); });
 }
 
 void AdManager::rewardGrantedCallback() {
+    // A player who has left hears the result only on the return, but a phone may end a game in the
+    // background without a word: what the video earned is saved now. The event comes first, as it would
+    // before the result, and waits in the analytics queue, which sends nothing while the app is away.
+    if (std::exchange(isRewardGranted, true)) return;
+    sendVideoEvent("RV-");
     if (const auto earned = std::exchange(rewardEarnedCallback, nullptr)) earned();
 }
 

@@ -116,7 +116,8 @@ public:
     void willPlayRewardedAdCallback() { preVideoAdProcess(); }
     void finishedInterstitialCallback(VideoAdResult result);
     void finishedRewardedAdCallback(VideoAdResult result);
-    /// The rewarded video has closed with its reward granted; its result still waits. Runs `onWatched`.
+    /// The rewarded video has closed with its reward granted, though its result may still wait: queues its
+    /// event and runs `onWatched`, once a video.
     void rewardGrantedCallback();
     void tapVideoAdCallback();
 
@@ -153,6 +154,7 @@ private:
     std::optional<std::string> eventName;
     VideoCallback videoFinishedCallback;
     std::function<void()> rewardEarnedCallback;
+    bool isRewardGranted = false;      ///< The rewarded video on screen has earned its reward.
     std::function<void()> heldReport;  ///< A video's end that came while the app stayed suspended.
 
     Ref<InterAdMC> interAdMC;
