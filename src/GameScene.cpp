@@ -31,10 +31,12 @@ GameScene::GameScene()
       resultPop(bind<ResultPop>("_resultPop")),
       logPop(bind<LogPop>("_logPop")),
       fade(clip("_fadeMC")),
-      offers(*this, [this] {
-          goToNextChapter();
-          main->soundMaster->stopFadeBGM();
-      }) {
+      offers(*this, {.save = [this] { openNextChapter(); },
+                     .show =
+                         [this] {
+                             enterSelectedChapter();
+                             main->soundMaster->stopFadeBGM();
+                         }}) {
     clip("_footerMC")->y -= main->_tables->getStdY();
 }
 
@@ -88,9 +90,17 @@ void GameScene::enterChapter() {
 }
 
 void GameScene::goToNextChapter() {
-    changeGamePart(PART_END);
+    openNextChapter();
+    enterSelectedChapter();
+}
+
+void GameScene::openNextChapter() {
     main->pro->nextStatChangeNo();
     main->pro->_loop();  // The opened chapter would otherwise wait for the next scene's talk.
+}
+
+void GameScene::enterSelectedChapter() {
+    changeGamePart(PART_END);
     main->sceneController->toScene<GameScene>();
 }
 

@@ -101,6 +101,10 @@ private:
     void openTutorial();
     void showResult(int kind);
     void goToNextChapter();
+    /// Moves the selection on to the next chapter, opening it, and saves.
+    void openNextChapter();
+    /// A fresh play scene for the chapter selected.
+    void enterSelectedChapter();
     void backToSelect();
 
     Ref<mc::game::HeaderMC> headerMC;

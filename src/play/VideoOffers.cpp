@@ -14,13 +14,13 @@
 
 namespace tovaris {
 
-VideoOffers::VideoOffers(MovieClip& scene, std::function<void()> onAfterStory)
+VideoOffers::VideoOffers(MovieClip& scene, Reward afterStory)
     : main(Main::getInstance()),
       owner(scene),
       afterPop(scene.bind<AfterPop>("_afterPop")),
       hintPop(scene.bind<HintPop>("_hintPop")),
       noAdPop(scene.bind<NoAdPop>("_noAdPop")),
-      afterStoryWatched(std::move(onAfterStory)) {}
+      afterStory(std::move(afterStory)) {}
 
 void VideoOffers::setChapter(int stage, int chapter) {
     stageNo = stage;
@@ -36,13 +36,13 @@ void VideoOffers::hintPopLoop(ResultPop& resultPop) {
     hintPop->play_loop();
     noAdPop->play_loop();
     if (std::exchange(hintPop->seeTipsFlg, 0)) {
-        playVideo(
-            "Hint", [this](bool responsive) { Tutility::toEnabled(*hintPop, responsive); },
-            [this] {
-                main->pro->setHintStat(stageNo, statNo);
-                main->pro->_loop();  // The result, where this may come, does not save.
-                hintPop->setHintContents(stageNo, statNo);
-            });
+        playVideo("Hint", [this](bool responsive) { Tutility::toEnabled(*hintPop, responsive); },
+                  {.save =
+                       [this] {
+                           main->pro->setHintStat(stageNo, statNo);
+                           main->pro->_loop();  // Neither the result nor an app that is away saves.
+                       },
+                   .show = [this] { hintPop->setHintContents(stageNo, statNo); }});
     }
     if (hintPop->takeCloseAdFlg() && resultPop.adDispFlg) resultPop.startAdRectan();
 }
@@ -55,28 +55,36 @@ bool VideoOffers::afterPopLoop() {
     afterPop->play_loop();
     noAdPop->play_loop();
     if (std::exchange(afterPop->kininaruFlg, 0)) {
-        playVideo(
-            "AfterStory", [this](bool responsive) { afterPop->changeAdBtnEnabled(responsive); },
-            [this] {
-                afterPop->changeAdBtnEnabled(false);
-                afterStoryWatched();
-            });
+        playVideo("AfterStory", [this](bool responsive) { afterPop->changeAdBtnEnabled(responsive); },
+                  {.save = afterStory.save, .show = [this] {
+                       afterPop->changeAdBtnEnabled(false);
+                       afterStory.show();
+                   }});
     }
     return std::exchange(afterPop->kininaranaiFlg, 0);
 }
 
 void VideoOffers::playVideo(const std::string& tag, const std::function<void(bool)>& setResponsive,
-                            const std::function<void()>& reward) {
-    if (Device::isWindows() || main->pro->TEST_MODE > 0) return reward();
+                            Reward reward) {
+    if (Device::isWindows() || main->pro->TEST_MODE > 0) {
+        reward.save();
+        return reward.show();
+    }
     if (!main->adManager->isReadyRewardedAd()) return noAdPop->_open();
 
     setResponsive(false);
-    main->adManager->playRewardedAd(tag, [=, this, scene = owner.lifetime()](VideoAdResult result) {
-        if (scene.expired()) return;
-        setResponsive(true);
-        if (result == VideoAdResult::FINISHED) reward();
-        if (result == VideoAdResult::FAILED) noAdPop->_open();
-    });
+    const auto scene = owner.lifetime();
+    main->adManager->playRewardedAd(
+        tag,
+        [=, this, show = std::move(reward.show)](VideoAdResult result) {
+            if (scene.expired()) return;
+            setResponsive(true);
+            if (result == VideoAdResult::FINISHED) show();
+            if (result == VideoAdResult::FAILED) noAdPop->_open();
+        },
+        [scene, save = std::move(reward.save)] {
+            if (!scene.expired()) save();
+        });
 }
 
 void VideoOffers::_remove() {

@@ -17,8 +17,16 @@ class ResultPop;
 /// notice for when there is no video.
 class VideoOffers {
 public:
-    /// Binds the three dialogs placed in the scene. `onAfterStory` hears that its video was watched.
-    VideoOffers(MovieClip& scene, std::function<void()> onAfterStory);
+    /// What a video earns. The player may leave in the second after it closes, and the phone may then end the
+    /// game unseen, so `save` runs as soon as the video counts as watched, even while the game is away, and
+    /// must leave the gain in the file; `show` waits until the game runs again.
+    struct Reward {
+        std::function<void()> save;
+        std::function<void()> show;
+    };
+
+    /// Binds the three dialogs placed in the scene. `afterStory` is what the after-story's video earns.
+    VideoOffers(MovieClip& scene, Reward afterStory);
 
     void setChapter(int stage, int chapter);
 
@@ -34,15 +42,14 @@ public:
 
 private:
     /// `setResponsive` keeps the offer from being pressed while its video plays.
-    void playVideo(const std::string& tag, const std::function<void(bool)>& setResponsive,
-                   const std::function<void()>& reward);
+    void playVideo(const std::string& tag, const std::function<void(bool)>& setResponsive, Reward reward);
 
     Main* main;
     MovieClip& owner;
     Ref<AfterPop> afterPop;
     Ref<HintPop> hintPop;
     Ref<NoAdPop> noAdPop;
-    std::function<void()> afterStoryWatched;
+    Reward afterStory;
     int stageNo = 0;
     int statNo = 0;
 };

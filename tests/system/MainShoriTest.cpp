@@ -99,8 +99,10 @@ TEST(LifeCycle, AVideoThatEndsWhileThePlayerIsAwayWaitsForTheSystemsResume) {
         SoundDG::playBGM("BGM_MAIN");
         const MySound& music = *phone.game.main().soundMaster->sm->findBGM("BGM_MAIN");
         int rewards = 0;
+        int earned = 0;
         phone.ads().playRewardedAd(
-            "Hint", [&](VideoAdResult result) { rewards += result == VideoAdResult::FINISHED; });
+            "Hint", [&](VideoAdResult result) { rewards += result == VideoAdResult::FINISHED; },
+            [&] { ++earned; });
         phone.game.wait(5100);
         if (leaveWhilePlaying) {
             // No finger reaches an app that is away: the video screen closes by itself.
@@ -118,10 +120,12 @@ TEST(LifeCycle, AVideoThatEndsWhileThePlayerIsAwayWaitsForTheSystemsResume) {
         EXPECT_EQ(scene.loops, 0);
         EXPECT_FALSE(music.isPlay());
         EXPECT_EQ(rewards, 0) << "granted unseen";
+        EXPECT_EQ(earned, 1) << "a kill now would lose the reward";
 
         phone.game.resume();
         phone.game.frames(30);
         EXPECT_EQ(rewards, 1);
+        EXPECT_EQ(earned, 1);
         EXPECT_TRUE(music.isPlay());
         EXPECT_EQ(scene.loops, 30) << "a video never reboots";
     }

@@ -175,15 +175,19 @@ void AdManager::playInterstitial(std::string eventTag, VideoCallback callback, I
     logInfo("playInterstitial() @ インステ再生開始。Event:" + eventTag);
     eventName = std::move(eventTag);
     videoFinishedCallback = std::move(callback);
+    rewardEarnedCallback = nullptr;
     if (!maxAd->isReadyInterstitial()) return reportVideoResult(VideoAdResult::FAILED);
     callInterAdStartCallback(true, type);
     maxAd->playInterstitial();
 }
 
-void AdManager::playRewardedAd(std::string eventTag, VideoCallback callback) {
+void AdManager::playRewardedAd(std::string eventTag, VideoCallback callback,
+                               std::function<void()> onWatched) {
     logInfo("playRewardedAd() @ リワード再生開始。Event:" + eventTag);
     eventName = std::move(eventTag);
     videoFinishedCallback = std::move(callback);
+    rewardEarnedCallback = std::move(onWatched);
+    isRewardGranted = false;
     if (!maxAd->isReadyRewardedAd()) return reportVideoResult(VideoAdResult::FAILED);
     maxAd->playRewardedAd();
 }
@@ -202,10 +206,17 @@ void AdManager::finishedRewardedAdCallback(VideoAdResult result) {
     const bool watched = result == VideoAdResult::FINISHED;
     if (watched) lastRewardedVideoAdTime = runtime().now();
     postVideoAdProcess();
-    whenRunning([this, watched, result] {
-        if (watched) sendVideoEvent("RV-");
-        reportVideoResult(result);
-    });
+    if (watched) rewardGrantedCallback();
+    whenRunning([this, result] { reportVideoResult(result); });
+}
+
+void AdManager::rewardGrantedCallback() {
+    // A player who has left hears the result only on the return, but a phone may end a game in the
+    // background without a word: what the video earned is saved now. The event comes first, as it would
+    // before the result, and waits in the analytics queue, which sends nothing while the app is away.
+    if (std::exchange(isRewardGranted, true)) return;
+    sendVideoEvent("RV-");
+    if (const auto earned = std::exchange(rewardEarnedCallback, nullptr)) earned();
 }
 
 void AdManager::tapVideoAdCallback() {
@@ -226,8 +237,8 @@ void AdManager::postVideoAdProcess() {
 }
 
 void AdManager::whenRunning(std::function<void()> report) {
-    // The app stays suspended when the player left before the video's end; a reward must not be granted
-    // unseen, nor lost with a background app.
+    // The app stays suspended when the player left before the video's end; a reward must not be shown
+    // unseen. What it earned has been saved already, so a kill in the background takes nothing.
     if (main->chudanFlg) {
         heldReport = std::move(report);
     } else {
@@ -241,6 +252,7 @@ void AdManager::sendVideoEvent(const std::string& prefix) {
 
 void AdManager::reportVideoResult(VideoAdResult result) {
     eventName.reset();
+    rewardEarnedCallback = nullptr;
     // Taken out first, because the callback may ask for the next video.
     if (const auto callback = std::exchange(videoFinishedCallback, nullptr)) callback(result);
 }

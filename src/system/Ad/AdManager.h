@@ -58,13 +58,16 @@ public:
 
     // Videos. The app is suspended while one plays, and runs again before the callback hears the result.
     // Asking for a video that is not in stock starts a load; playing it answers FAILED at once.
+    // A player may leave before the result comes, and the phone may then end the app unseen: `onWatched`
+    // hears at once, running or not, that a rewarded video counts as watched, and saves what it earns;
+    // showing that waits for the callback.
 
     bool isReadyInterstitial();
     bool isReadyRewardedAd();
     bool isPlayingVideoAd() const;
     bool isPlayingInterstitial() const { return isPlayingVideoAd(); }
     void playInterstitial(std::string eventTag, VideoCallback callback, InterAdType type = InterAdType::ANY);
-    void playRewardedAd(std::string eventTag, VideoCallback callback);
+    void playRewardedAd(std::string eventTag, VideoCallback callback, std::function<void()> onWatched = {});
 
     // The static interstitial. The two callbacks hear of video interstitials too.
 
@@ -113,6 +116,9 @@ public:
     void willPlayRewardedAdCallback() { preVideoAdProcess(); }
     void finishedInterstitialCallback(VideoAdResult result);
     void finishedRewardedAdCallback(VideoAdResult result);
+    /// The rewarded video has closed with its reward granted, though its result may still wait: queues its
+    /// event and runs `onWatched`, once a video.
+    void rewardGrantedCallback();
     void tapVideoAdCallback();
 
 private:
@@ -147,6 +153,8 @@ private:
 
     std::optional<std::string> eventName;
     VideoCallback videoFinishedCallback;
+    std::function<void()> rewardEarnedCallback;
+    bool isRewardGranted = false;      ///< The rewarded video on screen has earned its reward.
     std::function<void()> heldReport;  ///< A video's end that came while the app stayed suspended.
 
     Ref<InterAdMC> interAdMC;

@@ -77,6 +77,7 @@ void AppLovinMax::didClick(const MaxEvent& event) {
 void AppLovinMax::didRewardUser() {
     isGiveReward = true;
     logInfo("didRewardUser() @ リワード報酬が付与された。");
+    if (rewardCallbackDelayTimer.connected()) adManager.rewardGrantedCallback();
 }
 
 void AppLovinMax::didHide(const MaxEvent& event) {
@@ -84,6 +85,10 @@ void AppLovinMax::didHide(const MaxEvent& event) {
     if (!isVideoUnit(event.adUnitID)) return;
     if (event.adUnitID == adUnitIdIS) return finishedVideoAd(VideoAdResult::FINISHED);
 
+    // The result waits a second for a late reward notice, and a player who leaves in it may find the game
+    // ended by the phone: what a reward already granted earns is saved at the close, or when the notice
+    // comes.
+    if (isGiveReward) adManager.rewardGrantedCallback();
     rewardCallbackDelayTimer = runtime().after(LATE_REWARD_WAIT_MS, [this] {
         finishedVideoAd(isGiveReward ? VideoAdResult::FINISHED : VideoAdResult::CANCELED);
     });

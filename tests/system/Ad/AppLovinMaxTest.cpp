@@ -44,16 +44,21 @@ TEST(AppLovinMax, DecidesTheRewardAndReportsItOnceToARunningApp) {
         network().videoMillis = c.videoMillis;
         network().rewardDelayMillis = c.rewardDelayMillis;
         std::vector<VideoAdResult> results;
-        phone.ads().playRewardedAd("Hint", [&](VideoAdResult result) {
-            EXPECT_FALSE(phone.game.main().chudanFlg);
-            results.push_back(result);
-        });
+        int earned = 0;
+        phone.ads().playRewardedAd(
+            "Hint",
+            [&](VideoAdResult result) {
+                EXPECT_FALSE(phone.game.main().chudanFlg);
+                results.push_back(result);
+            },
+            [&] { ++earned; });
         EXPECT_TRUE(phone.game.main().chudanFlg);
         phone.game.wait(c.watchMillis);
         for (const char* button : c.taps) phone.game.tap(button);
         phone.game.wait(2000);
 
         EXPECT_THAT(results, ElementsAre(c.result));
+        EXPECT_EQ(earned, c.result == FINISHED ? 1 : 0);
         EXPECT_EQ(phone.ads().getLastRewardVideoSec() < 3, c.result == FINISHED);
         if (c.result == FINISHED) expectedEvents.push_back("RV-Hint");
         EXPECT_EQ(phone.events(), expectedEvents);
