@@ -181,7 +181,7 @@ bool OneSQL::flush(const std::vector<Statement>& statements) {
     } catch (const sql::Error& error) {
         connIns->rollback();
         logFailure("flush", error);
-        disp_err_pop(storeMessages::writeFailed(getSpaceSIze()));
+        reportStatementFailure(error);
         return false;
     }
     backUpupdFlg = true;
@@ -195,9 +195,15 @@ void OneSQL::execute_in(sql::Connection& connection, const Statement& statement)
         result = connection.execute(statement.text, statement.parameters);
     } catch (const sql::Error& error) {
         logFailure("execute_in", error);
-        disp_err_pop(error.isStorageFull() ? storeMessages::writeFailed(getSpaceSIze())
-                                           : storeMessages::statementFailed(error));
+        reportStatementFailure(error);
     }
+}
+
+// Full storage is named only when the platform says so; any other cause, a clash with a row that another
+// program wrote for one, is shown as it is.
+void OneSQL::reportStatementFailure(const sql::Error& error) {
+    disp_err_pop(error.isStorageFull() ? storeMessages::writeFailed(getSpaceSIze())
+                                       : storeMessages::statementFailed(error));
 }
 
 void OneSQL::executeIfOpen(std::optional<sql::Connection>& connection, const Statement& statement) {

@@ -83,6 +83,7 @@ private:
     void reportOpenError(OpenError error);
     void restoreFromBackup();
     bool copyWhileClosed(const files::Path& from, const files::Path& to);
+    void reportStatementFailure(const sql::Error& error);
     void executeIfOpen(std::optional<sql::Connection>& connection, const Statement& statement);
     void disp_err_pop(const std::string& message, const std::string& buttonLabel = {},
                       std::function<void()> action = {});
