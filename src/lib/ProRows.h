@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
+#include "Tables.h"
 #include "system/store/Value.h"
 
 // The store's keys of play progress, and what both the loading and the check of a save ask of a value.
@@ -14,6 +16,25 @@ inline constexpr const char* HINTS_KEY = "hintKaihoArr";
 inline constexpr const char* KNOWN_SLOTS_KEY = "initDataFlgArr";
 // The numbers of the rooms earned when none was left to open.
 inline constexpr const char* STOCK_KEY = "kaihoStageNoStock";
+
+// A flag kept in the store under its key, read as `initial` when it is missing or out of range.
+struct FlagRule {
+    const char* key;
+    int initial;
+    int highest;
+};
+
+// In the order of Pro::flags.
+inline constexpr std::array<FlagRule, 8> FLAG_RULES = {{
+    {"soundBgmFlg", 1, 1},
+    {"soundSeFlg", 1, 1},
+    {"opFlg", 0, 1},
+    {"tutorialFlg", 0, 1},
+    {"reviewFlg", 0, 1},
+    {"firstIncorrectFlg", 0, 1},
+    {"lastStageNo", 0, Tables::SAVE_SLOT_MAX},
+    {"lastStatNo", 0, Tables::STAT_AFTER},
+}};
 
 // Saved numbers come back as text, so any that reads as a whole number in range will do.
 inline std::optional<int> numberUpTo(int highest, const Value& stored) {

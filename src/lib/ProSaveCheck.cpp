@@ -1,12 +1,12 @@
 // Whether the saved progress holds only what this game writes. Anything else is damage: defaults may stand
-// for it in memory, but must never be saved over it, so the store is told before anything is written.
+// for it in memory, but must never be saved over it, so the store refuses such a save before anything is
+// written, and a restore refuses such a backup.
 #include <algorithm>
 #include <limits>
 
-#include "Main.h"
 #include "lib/Pro.h"
 #include "lib/ProRows.h"
-#include "system/store/BaseSharedObject.h"
+#include "system/store/ValueMap.h"
 
 namespace tovaris {
 namespace {
@@ -39,27 +39,23 @@ bool isFlag(const Value& stored, int highest) {
 
 }  // namespace
 
-void Pro::reportDamagedSave() {
-    if (!isSavedProgressSound()) main->so->reportUnreadableSave();
-}
-
-bool Pro::isSavedProgressSound() {
-    const Value& known = data()[KNOWN_SLOTS_KEY];
-    if (!isNumberList(known, 1) || !isNumberList(data()[STOCK_KEY], std::numeric_limits<int>::max()) ||
-        !isRowList(data()[STEPS_KEY], Tables::STAT_AFTER, Tables::STEP_CLEAR) ||
-        !isRowList(data()[HINTS_KEY], Tables::HINT_MAX, 1)) {
+bool Pro::isSavedProgressSound(const ValueMap& saved) {
+    const Value& known = saved[KNOWN_SLOTS_KEY];
+    const Value& steps = saved[STEPS_KEY];
+    const Value& hints = saved[HINTS_KEY];
+    if (!isNumberList(known, 1) || !isNumberList(saved[STOCK_KEY], std::numeric_limits<int>::max()) ||
+        !isRowList(steps, Tables::STAT_AFTER, Tables::STEP_CLEAR) || !isRowList(hints, Tables::HINT_MAX, 1)) {
         return false;
     }
     for (const char* flag : {"ini", "initialReleaseFlg"}) {
-        if (!isFlag(data()[flag], 1)) return false;
+        if (!isFlag(saved[flag], 1)) return false;
     }
-    for (const Flag& flag : flags()) {
-        if (!isFlag(data()[flag.key], flag.highest)) return false;
+    for (const FlagRule& flag : FLAG_RULES) {
+        if (!isFlag(saved[flag.key], flag.highest)) return false;
     }
     // A slot marked as seen has both of its rows.
     for (std::size_t slot = 0; slot < known.items().size(); ++slot) {
-        if (known[slot].toInt() > 0 && (isEmpty(data()[STEPS_KEY][slot]) || isEmpty(data()[HINTS_KEY][slot])))
-            return false;
+        if (known[slot].toInt() > 0 && (isEmpty(steps[slot]) || isEmpty(hints[slot]))) return false;
     }
     return true;
 }

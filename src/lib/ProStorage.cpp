@@ -1,6 +1,6 @@
 // Creating, merging and saving play progress. A save may come from anywhere, so whatever is missing or out of
-// range reads as its default, and what is sound beside it is kept; a damaged save is reported to the store,
-// which then writes nothing over it (ProSaveCheck.cpp).
+// range reads as its default, and what is sound beside it is kept. A damaged save has been refused by the
+// store before any of this runs (ProSaveCheck.cpp), and the store then writes nothing over it.
 #include <algorithm>
 #include <optional>
 #include <span>
@@ -40,27 +40,26 @@ ValueMap& Pro::data() {
     return main->so->data;
 }
 
-std::array<Pro::Flag, 8> Pro::flags() {
+std::array<Pro::Flag, FLAG_RULES.size()> Pro::flags() {
     return {{
-        {"soundBgmFlg", soundBgmFlg, 1, 1},
-        {"soundSeFlg", soundSeFlg, 1, 1},
-        {"opFlg", opFlg, 0, 1},
-        {"tutorialFlg", tutorialFlg, 0, 1},
-        {"reviewFlg", reviewFlg, 0, 1},
-        {"firstIncorrectFlg", firstIncorrectFlg, 0, 1},
-        {"lastStageNo", lastStageNo, 0, Tables::SAVE_SLOT_MAX},
-        {"lastStatNo", lastStatNo, 0, Tables::STAT_AFTER},
+        {FLAG_RULES[0], soundBgmFlg},
+        {FLAG_RULES[1], soundSeFlg},
+        {FLAG_RULES[2], opFlg},
+        {FLAG_RULES[3], tutorialFlg},
+        {FLAG_RULES[4], reviewFlg},
+        {FLAG_RULES[5], firstIncorrectFlg},
+        {FLAG_RULES[6], lastStageNo},
+        {FLAG_RULES[7], lastStatNo},
     }};
 }
 
-int Pro::storedFlag(const Flag& flag) {
+int Pro::storedFlag(const FlagRule& flag) {
     return numberUpTo(flag.highest, data()[flag.key]).value_or(flag.initial);
 }
 
 // Creating
 
 void Pro::createPlayData() {
-    reportDamagedSave();  // before anything is written over it
     storeFirstRunDefaults();
     loadFlags();
     applySoundSwitches();
@@ -70,7 +69,7 @@ void Pro::createPlayData() {
 void Pro::storeFirstRunDefaults() {
     if (data()["ini"].toInt() != 0) return;
     data().set("ini", 1);
-    for (const Flag& flag : flags()) data().set(flag.key, storedFlag(flag));
+    for (const Flag& flag : flags()) data().set(flag.rule.key, storedFlag(flag.rule));
     for (const char* list : {STEPS_KEY, HINTS_KEY, KNOWN_SLOTS_KEY, STOCK_KEY}) {
         if (!data()[list].isList()) data().set(list, Value::Array());
     }
@@ -78,7 +77,7 @@ void Pro::storeFirstRunDefaults() {
 }
 
 void Pro::loadFlags() {
-    for (const Flag& flag : flags()) flag.field = storedFlag(flag);
+    for (const Flag& flag : flags()) flag.field = storedFlag(flag.rule);
 }
 
 // Merging the rooms of the stage table
