@@ -22,18 +22,21 @@ struct FlagRule {
     const char* key;
     int initial;
     int highest;
+    // Whether a value that cannot be read makes the save count as damaged. A sound switch does not: it only
+    // sets how the game sounds, which one tap sets again, so it keeps its default and the game starts.
+    bool checkedAtStart;
 };
 
 // In the order of Pro::flags.
 inline constexpr std::array<FlagRule, 8> FLAG_RULES = {{
-    {"soundBgmFlg", 1, 1},
-    {"soundSeFlg", 1, 1},
-    {"opFlg", 0, 1},
-    {"tutorialFlg", 0, 1},
-    {"reviewFlg", 0, 1},
-    {"firstIncorrectFlg", 0, 1},
-    {"lastStageNo", 0, Tables::SAVE_SLOT_MAX},
-    {"lastStatNo", 0, Tables::STAT_AFTER},
+    {"soundBgmFlg", 1, 1, false},
+    {"soundSeFlg", 1, 1, false},
+    {"opFlg", 0, 1, true},
+    {"tutorialFlg", 0, 1, true},
+    {"reviewFlg", 0, 1, true},
+    {"firstIncorrectFlg", 0, 1, true},
+    {"lastStageNo", 0, Tables::SAVE_SLOT_MAX, true},
+    {"lastStatNo", 0, Tables::STAT_AFTER, true},
 }};
 
 // Saved numbers come back as text, so any that reads as a whole number in range will do.

@@ -51,7 +51,7 @@ bool Pro::isSavedProgressSound(const ValueMap& saved) {
         if (!isFlag(saved[flag], 1)) return false;
     }
     for (const FlagRule& flag : FLAG_RULES) {
-        if (!isFlag(saved[flag.key], flag.highest)) return false;
+        if (flag.checkedAtStart && !isFlag(saved[flag.key], flag.highest)) return false;
     }
     // A slot marked as seen has both of its rows.
     for (std::size_t slot = 0; slot < known.items().size(); ++slot) {
