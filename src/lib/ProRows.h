@@ -9,13 +9,14 @@
 // The store's keys of play progress, and what both the loading and the check of a save ask of a value.
 namespace tovaris::proRows {
 
+// The keys of the lists, each named as it is stored.
 // By save slot: the steps of chapters 1 to 5, and the hints of questions 1 to 3, each from cell 1.
-inline constexpr const char* STEPS_KEY = "stageStatArr";
-inline constexpr const char* HINTS_KEY = "hintKaihoArr";
+inline constexpr const char* stageStatArr = "stageStatArr";
+inline constexpr const char* hintKaihoArr = "hintKaihoArr";
 // By save slot: 1 once the slot's rows exist.
-inline constexpr const char* KNOWN_SLOTS_KEY = "initDataFlgArr";
+inline constexpr const char* initDataFlgArr = "initDataFlgArr";
 // The numbers of the rooms earned when none was left to open.
-inline constexpr const char* STOCK_KEY = "kaihoStageNoStock";
+inline constexpr const char* kaihoStageNoStock = "kaihoStageNoStock";
 
 // A flag kept in the store under its key, read as `initial` when it is missing or out of range.
 struct FlagRule {

@@ -37,13 +37,24 @@ bool isFlag(const Value& stored, int highest) {
     return stored.isNone() || numberUpTo(highest, stored);
 }
 
+// A slot gets its two rows together and is then marked. A marked slot without them, or a slot with one row
+// but not the other, has lost progress; a slot whose mark alone is lost keeps its rows (ProStorage.cpp).
+bool hasBothRowsOfEachSlot(const Value& known, const Value& steps, const Value& hints) {
+    const std::size_t slots = std::max({known.items().size(), steps.items().size(), hints.items().size()});
+    for (std::size_t slot = 0; slot < slots; ++slot) {
+        const bool hasSteps = !isEmpty(steps[slot]);
+        if (hasSteps != !isEmpty(hints[slot]) || (known[slot].toInt() > 0 && !hasSteps)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool Pro::isSavedProgressSound(const ValueMap& saved) {
-    const Value& known = saved[KNOWN_SLOTS_KEY];
-    const Value& steps = saved[STEPS_KEY];
-    const Value& hints = saved[HINTS_KEY];
-    if (!isNumberList(known, 1) || !isNumberList(saved[STOCK_KEY], std::numeric_limits<int>::max()) ||
+    const Value& known = saved[initDataFlgArr];
+    const Value& steps = saved[stageStatArr];
+    const Value& hints = saved[hintKaihoArr];
+    if (!isNumberList(known, 1) || !isNumberList(saved[kaihoStageNoStock], std::numeric_limits<int>::max()) ||
         !isRowList(steps, Tables::STAT_AFTER, Tables::STEP_CLEAR) || !isRowList(hints, Tables::HINT_MAX, 1)) {
         return false;
     }
@@ -53,11 +64,7 @@ bool Pro::isSavedProgressSound(const ValueMap& saved) {
     for (const FlagRule& flag : FLAG_RULES) {
         if (flag.checkedAtStart && !isFlag(saved[flag.key], flag.highest)) return false;
     }
-    // A slot marked as seen has both of its rows.
-    for (std::size_t slot = 0; slot < known.items().size(); ++slot) {
-        if (known[slot].toInt() > 0 && (isEmpty(steps[slot]) || isEmpty(hints[slot]))) return false;
-    }
-    return true;
+    return hasBothRowsOfEachSlot(known, steps, hints);
 }
 
 }  // namespace tovaris

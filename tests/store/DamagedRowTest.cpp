@@ -10,7 +10,8 @@ using testing::HasSubstr;
 struct RowDamage {
     const char* name;
     const char* key;
-    const char* change;  // what an UPDATE sets
+    const char* change;      // what an UPDATE sets
+    const char* marks = "";  // what an UPDATE sets in the marks of the rooms seen, if anything
 };
 
 // These decode, but hold what the start refuses.
@@ -24,6 +25,7 @@ const RowDamage ROW_DAMAGES[] = {
     {"NoList", "stageStatArr", "type = 'P', value = 'nonsense'"},
     STEP_OUT_OF_RANGE,
     {"RowsOfKnownRoomsLost", "hintKaihoArr", "type = 'A', value = ''"},
+    {"HintsOfUnmarkedRoomsLost", "hintKaihoArr", "type = 'A', value = ''", "value = ''"},
     STOCK_NO_LIST,
     FLAG_NO_NUMBER,
 };
@@ -38,7 +40,10 @@ protected:
     void damage(const files::Path& file, const std::string& key, const std::string& change) {
         shell(file, "UPDATE etc_data_tov SET " + change + " WHERE key = '" + key + "';");
     }
-    void damage(const files::Path& file, const RowDamage& how) { damage(file, how.key, how.change); }
+    void damage(const files::Path& file, const RowDamage& how) {
+        damage(file, how.key, how.change);
+        if (*how.marks) damage(file, "initDataFlgArr", how.marks);
+    }
     // Question 1 cleared and saved, and backed up.
     void playAndBackUp() {
         launch();
