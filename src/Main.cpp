@@ -51,7 +51,7 @@ bool routeAllowsInterstitial(const SceneClass& from, const SceneClass& to) {
 Main::Main() : InstanceHolder(this) {
     if (getInstance() != this) return;
 
-    so = MySqlLite::getLocal(appPrefix);
+    so = MySqlLite::getLocal(appPrefix, Pro::isSavedProgressSound);
     mainShori = std::make_unique<MainShori>();
     mainShori->init();
     setUpAds();

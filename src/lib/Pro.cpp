@@ -131,7 +131,7 @@ bool Pro::unlockNextQuestion() {
 // With nothing left to unlock, the player earns a room that an update may bring.
 void Pro::newStageKaiho() {
     if (unlockNextQuestion()) return;
-    Value::Array& stock = data().edit(proRows::STOCK_KEY).editItems();
+    Value::Array& stock = data().edit(proRows::kaihoStageNoStock).editItems();
     const int last = stock.empty() ? 0 : stock.back().toInt();
     stock.emplace_back((last > 0 ? last : STAGE_MAX) + 1LL);
     soFlushFlg = true;

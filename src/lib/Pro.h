@@ -4,6 +4,7 @@
 #include <span>
 
 #include "Tables.h"
+#include "lib/ProRows.h"
 
 namespace tovaris {
 
@@ -18,6 +19,10 @@ public:
     static constexpr int ONE_PAGE_ROOM = 4;
 
     explicit Pro(Main* main);
+
+    // Whether saved progress holds only what this game writes. The start applies it to the save that it
+    // loads, and a restore to the backup before taking it (ProSaveCheck.cpp).
+    static bool isSavedProgressSound(const ValueMap& saved);
 
     // Stores the defaults on the first run, then loads the flags.
     void createPlayData();
@@ -80,12 +85,10 @@ private:
     using Steps = std::array<int, Tables::STAT_AFTER + 1>;
     using Hints = std::array<int, Tables::HINT_MAX + 1>;
 
-    // A flag kept in the store under its key, read as `initial` when missing or out of range.
+    // A flag kept in the store, and the field that holds it in memory.
     struct Flag {
-        const char* key;
+        const proRows::FlagRule& rule;
         int& field;
-        int initial;
-        int highest;
     };
 
     ValueMap& data();
@@ -93,12 +96,10 @@ private:
     int slotOf(int stageNo);
     Steps& stepsOf(int stageNo);
     Hints& hintsOf(int stageNo);
-    std::array<Flag, 8> flags();
-    int storedFlag(const Flag& flag);
+    std::array<Flag, proRows::FLAG_RULES.size()> flags();
+    int storedFlag(const proRows::FlagRule& flag);
 
     // createPlayData
-    void reportDamagedSave();
-    bool isSavedProgressSound();
     void storeFirstRunDefaults();
     void loadFlags();
     void applySoundSwitches();

@@ -1,12 +1,12 @@
 // Whether the saved progress holds only what this game writes. Anything else is damage: defaults may stand
-// for it in memory, but must never be saved over it, so the store is told before anything is written.
+// for it in memory, but must never be saved over it, so the store refuses such a save before anything is
+// written, and a restore refuses such a backup.
 #include <algorithm>
 #include <limits>
 
-#include "Main.h"
 #include "lib/Pro.h"
 #include "lib/ProRows.h"
-#include "system/store/BaseSharedObject.h"
+#include "system/store/ValueMap.h"
 
 namespace tovaris {
 namespace {
@@ -37,31 +37,34 @@ bool isFlag(const Value& stored, int highest) {
     return stored.isNone() || numberUpTo(highest, stored);
 }
 
-}  // namespace
-
-void Pro::reportDamagedSave() {
-    if (!isSavedProgressSound()) main->so->reportUnreadableSave();
+// A slot gets its two rows together and is then marked. A marked slot without them, or a slot with one row
+// but not the other, has lost progress; a slot whose mark alone is lost keeps its rows (ProStorage.cpp).
+bool hasBothRowsOfEachSlot(const Value& known, const Value& steps, const Value& hints) {
+    const std::size_t slots = std::max({known.items().size(), steps.items().size(), hints.items().size()});
+    for (std::size_t slot = 0; slot < slots; ++slot) {
+        const bool hasSteps = !isEmpty(steps[slot]);
+        if (hasSteps != !isEmpty(hints[slot]) || (known[slot].toInt() > 0 && !hasSteps)) return false;
+    }
+    return true;
 }
 
-bool Pro::isSavedProgressSound() {
-    const Value& known = data()[KNOWN_SLOTS_KEY];
-    if (!isNumberList(known, 1) || !isNumberList(data()[STOCK_KEY], std::numeric_limits<int>::max()) ||
-        !isRowList(data()[STEPS_KEY], Tables::STAT_AFTER, Tables::STEP_CLEAR) ||
-        !isRowList(data()[HINTS_KEY], Tables::HINT_MAX, 1)) {
+}  // namespace
+
+bool Pro::isSavedProgressSound(const ValueMap& saved) {
+    const Value& known = saved[initDataFlgArr];
+    const Value& steps = saved[stageStatArr];
+    const Value& hints = saved[hintKaihoArr];
+    if (!isNumberList(known, 1) || !isNumberList(saved[kaihoStageNoStock], std::numeric_limits<int>::max()) ||
+        !isRowList(steps, Tables::STAT_AFTER, Tables::STEP_CLEAR) || !isRowList(hints, Tables::HINT_MAX, 1)) {
         return false;
     }
     for (const char* flag : {"ini", "initialReleaseFlg"}) {
-        if (!isFlag(data()[flag], 1)) return false;
+        if (!isFlag(saved[flag], 1)) return false;
     }
-    for (const Flag& flag : flags()) {
-        if (!isFlag(data()[flag.key], flag.highest)) return false;
+    for (const FlagRule& flag : FLAG_RULES) {
+        if (flag.checkedAtStart && !isFlag(saved[flag.key], flag.highest)) return false;
     }
-    // A slot marked as seen has both of its rows.
-    for (std::size_t slot = 0; slot < known.items().size(); ++slot) {
-        if (known[slot].toInt() > 0 && (isEmpty(data()[STEPS_KEY][slot]) || isEmpty(data()[HINTS_KEY][slot])))
-            return false;
-    }
-    return true;
+    return hasBothRowsOfEachSlot(known, steps, hints);
 }
 
 }  // namespace tovaris

@@ -1,6 +1,7 @@
-// Creating, merging and saving play progress. A save may come from anywhere, so whatever is missing or out of
-// range reads as its default, and what is sound beside it is kept; a damaged save is reported to the store,
-// which then writes nothing over it (ProSaveCheck.cpp).
+// Creating, merging and saving play progress. A save may have been damaged or made by an earlier version, so
+// whatever is missing or out of range reads as its default and what is sound beside it is kept. A save that
+// holds what this game never writes has been refused by the store before any of this runs (ProSaveCheck.cpp),
+// and the store then writes nothing over it.
 #include <algorithm>
 #include <optional>
 #include <span>
@@ -40,52 +41,59 @@ ValueMap& Pro::data() {
     return main->so->data;
 }
 
-std::array<Pro::Flag, 8> Pro::flags() {
+std::array<Pro::Flag, FLAG_RULES.size()> Pro::flags() {
     return {{
-        {"soundBgmFlg", soundBgmFlg, 1, 1},
-        {"soundSeFlg", soundSeFlg, 1, 1},
-        {"opFlg", opFlg, 0, 1},
-        {"tutorialFlg", tutorialFlg, 0, 1},
-        {"reviewFlg", reviewFlg, 0, 1},
-        {"firstIncorrectFlg", firstIncorrectFlg, 0, 1},
-        {"lastStageNo", lastStageNo, 0, Tables::SAVE_SLOT_MAX},
-        {"lastStatNo", lastStatNo, 0, Tables::STAT_AFTER},
+        {FLAG_RULES[0], soundBgmFlg},
+        {FLAG_RULES[1], soundSeFlg},
+        {FLAG_RULES[2], opFlg},
+        {FLAG_RULES[3], tutorialFlg},
+        {FLAG_RULES[4], reviewFlg},
+        {FLAG_RULES[5], firstIncorrectFlg},
+        {FLAG_RULES[6], lastStageNo},
+        {FLAG_RULES[7], lastStatNo},
     }};
 }
 
-int Pro::storedFlag(const Flag& flag) {
+// A flag that is missing reads as what the first run stores, not as 0: a save that lost its sound switches
+// must not come up silent when the player never turned the sound off. A value out of range reads the same,
+// so the switches are only ever on or off.
+int Pro::storedFlag(const FlagRule& flag) {
     return numberUpTo(flag.highest, data()[flag.key]).value_or(flag.initial);
 }
 
 // Creating
 
 void Pro::createPlayData() {
-    reportDamagedSave();  // before anything is written over it
     storeFirstRunDefaults();
     loadFlags();
     applySoundSwitches();
 }
 
-// Flags that can be read are kept, should `ini` alone be lost.
+// With `ini` missing this is the first run, and the defaults are stored. Flags and lists that are stored all
+// the same are kept rather than overwritten with fixed defaults: `ini` alone may have been lost, and the rest
+// is the player's progress.
 void Pro::storeFirstRunDefaults() {
     if (data()["ini"].toInt() != 0) return;
     data().set("ini", 1);
-    for (const Flag& flag : flags()) data().set(flag.key, storedFlag(flag));
-    for (const char* list : {STEPS_KEY, HINTS_KEY, KNOWN_SLOTS_KEY, STOCK_KEY}) {
+    for (const Flag& flag : flags()) data().set(flag.rule.key, storedFlag(flag.rule));
+    for (const char* list : {stageStatArr, hintKaihoArr, initDataFlgArr, kaihoStageNoStock}) {
         if (!data()[list].isList()) data().set(list, Value::Array());
     }
     main->so->flush();
 }
 
 void Pro::loadFlags() {
-    for (const Flag& flag : flags()) flag.field = storedFlag(flag);
+    for (const Flag& flag : flags()) flag.field = storedFlag(flag.rule);
 }
 
 // Merging the rooms of the stage table
 
 void Pro::addToPlayData() {
-    // Asking for the count may be what parses the table, which then calls this.
-    STAGE_MAX = stageCount();
+    // The count is taken before the once-only test: when something calls this before the table is read,
+    // asking for the count reads it, and the reading calls this in turn and does the work.
+    STAGE_MAX = main->_tables->getStageNum();
+    // A stage table that could not be read has no rooms, and the first room's opening below waits for a start
+    // whose table has one instead of being spent on none.
     if (std::exchange(iniStageFlg, true) || STAGE_MAX == 0) return;
     addNewRooms();
     openFirstRoomOnce();
@@ -105,17 +113,19 @@ void Pro::addNewRooms() {
     openRoomsEarnedElsewhere(unearned);
 }
 
-// Marks the room's slot as seen, and answers whether the room is new. A slot with rows but no mark keeps
-// them.
+// Marks the room's slot as seen, and answers whether the room is new. A slot counts as new only when its
+// steps row is empty too: a mark lost to damage must not lock a room that has been played, so its rows are
+// kept.
 bool Pro::takeNewSlot(int stageNo) {
     const int slot = slotOf(stageNo);
-    if (data()[KNOWN_SLOTS_KEY][slot].toInt() > 0) return false;
-    data().edit(KNOWN_SLOTS_KEY).edit(slot) = 1;
-    return data()[STEPS_KEY][slot].items().empty();
+    if (data()[initDataFlgArr][slot].toInt() > 0) return false;
+    data().edit(initDataFlgArr).edit(slot) = 1;
+    return data()[stageStatArr][slot].items().empty();
 }
 
+// Takes the first entry of the stock that holds the room's number.
 bool Pro::takeFromStock(int stageNo) {
-    Value::Array& stock = data().edit(STOCK_KEY).editItems();
+    Value::Array& stock = data().edit(kaihoStageNoStock).editItems();
     const auto earned = std::ranges::find(stock, stageNo, &Value::toInt);
     if (earned == stock.end()) return false;
     stock.erase(earned);
@@ -129,11 +139,13 @@ void Pro::storeNewRoom(int stageNo, bool earned) {
     storeRows(stageNo, steps, Hints{});
 }
 
-// A room earned when none was left stands in the stock under the number after the last room. An update may
-// put its new rooms elsewhere in the order; the earliest of them take what no new room took by its number.
+// Beyond matching by number: a room earned when none was left stands in the stock under the number after the
+// last room, but an update may put its new rooms anywhere in the order. Then no new room has that number, the
+// entry would wait for ever and the player who earned a room would get none; so the earliest new rooms take
+// what no new room took by its number.
 void Pro::openRoomsEarnedElsewhere(std::span<const int> unearned) {
     if (unearned.empty()) return;
-    Value::Array& stock = data().edit(STOCK_KEY).editItems();
+    Value::Array& stock = data().edit(kaihoStageNoStock).editItems();
     for (const int stageNo : unearned) {
         if (stock.empty()) return;
         stock.erase(stock.begin());
@@ -141,31 +153,36 @@ void Pro::openRoomsEarnedElsewhere(std::span<const int> unearned) {
     }
 }
 
-// Once ever, the first room is open from the start, without a release. A step further on is kept.
+// Once ever, the first room is open from the start, without a release. The step is raised to open rather than
+// set to it: should the flag be lost, a first question already cleared must stay cleared.
 void Pro::openFirstRoomOnce() {
     if (data()["initialReleaseFlg"].toInt() != 0) return;
     data().set("initialReleaseFlg", 1);
-    Value& first = data().edit(STEPS_KEY).edit(slotOf(1)).edit(1);
+    Value& first = data().edit(stageStatArr).edit(slotOf(1)).edit(1);
     first = std::max(first.toInt(), Tables::STEP_TAIKI);
 }
 
-// False if a row held what could not be used.
+// False if a room's steps held what could not be used. Only then can a defaulted save leave nothing to play.
 bool Pro::loadRooms() {
     bool sound = true;
     for (int stageNo = 1; stageNo <= STAGE_MAX; ++stageNo) sound = loadRoom(stageNo) && sound;
     return sound;
 }
 
+// The defaults stand where a stored value cannot be used, which happens only beneath the error panel: the
+// store refused the save, and the game runs on in memory.
 bool Pro::loadRoom(int stageNo) {
     const int slot = slotOf(stageNo);
-    // The default of the very first question is open.
+    // What the first run stores for the very first question: open.
     if (stageNo == 1) stepsOf(stageNo)[1] = Tables::STEP_TAIKI;
-    readRow(data()[HINTS_KEY][slot], 1, hintsOf(stageNo));
-    return readRow(data()[STEPS_KEY][slot], Tables::STEP_CLEAR, stepsOf(stageNo));
+    // Unusable hints read as locked and open no question, so they ask nothing of the repair; the save they
+    // stand in has been refused already.
+    readRow(data()[hintKaihoArr][slot], 1, hintsOf(stageNo));
+    return readRow(data()[stageStatArr][slot], Tables::STEP_CLEAR, stepsOf(stageNo));
 }
 
-// Defaults stand where the save was damaged. Only a clear unlocks a question, so losing the one that was open
-// would leave nothing to play.
+// Only a clear unlocks a question, so defaults that lost the one that was open would leave the player beneath
+// the panel nothing to play; the first locked one opens instead. Nothing of it is saved.
 void Pro::repairDamagedSave() {
     if (!hasOpenQuestion()) unlockNextQuestion();
 }
@@ -191,7 +208,7 @@ void Pro::_loop() {
 }
 
 void Pro::savePlayData() {
-    for (int stageNo = 1; stageNo <= stageCount(); ++stageNo)
+    for (int stageNo = 1; stageNo <= STAGE_MAX; ++stageNo)
         storeRows(stageNo, stepsOf(stageNo), hintsOf(stageNo));
     data().set("reviewFlg", reviewFlg);
     data().set("firstIncorrectFlg", firstIncorrectFlg);
@@ -200,8 +217,8 @@ void Pro::savePlayData() {
 
 void Pro::storeRows(int stageNo, const Steps& steps, const Hints& hints) {
     const int slot = slotOf(stageNo);
-    data().edit(STEPS_KEY).edit(slot) = storedForm(steps);
-    data().edit(HINTS_KEY).edit(slot) = storedForm(hints);
+    data().edit(stageStatArr).edit(slot) = storedForm(steps);
+    data().edit(hintKaihoArr).edit(slot) = storedForm(hints);
 }
 
 // What is saved at once

@@ -180,6 +180,28 @@ TEST_F(ProgressTest, TheSoundSwitchIsSavedAtOnce) {
     EXPECT_EQ(savedRow(userFile, "soundBgmFlg") + savedRow(userFile, "soundSeFlg"), "P|0\nP|0\n");
 }
 
+// A switch only sets how the game sounds, and one tap sets it again.
+TEST_F(ProgressTest, ASoundSwitchThatCannotBeReadIsOnAndHoldsUpNothing) {
+    const char* const damages[] = {"value = 'AA'", "type = 'AA', value = '1' || char(10)", "value = '7'"};
+    for (const char* key : {"soundBgmFlg", "soundSeFlg"}) {
+        for (const char* change : damages) {
+            stop();
+            std::filesystem::remove_all(options.dataDir);
+            launch();
+            clearRoom(1);
+            stop();
+            shell(userFile, fmt::format("UPDATE etc_data_tov SET {} WHERE key = '{}';", change, key));
+            launch();
+            game->settle();
+            EXPECT_EQ(panelText(), "") << key << ": " << change;
+            EXPECT_EQ(steps(), "44400 10000 00000");
+            EXPECT_TRUE(pro().getSoundFlg()) << key << ": " << change;
+            pro().changeSoundFlg(*std::make_shared<MovieClip>());
+            EXPECT_EQ(savedRow(userFile, key), "P|0\n") << change;
+        }
+    }
+}
+
 TEST_F(ProgressTest, UnusableValuesReadAsDefaultsAndLeaveSomethingToPlay) {
     const Array cleared = {"", 4, 4, 4, 0, 0};
     const struct {

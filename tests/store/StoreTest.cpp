@@ -115,6 +115,16 @@ TEST_F(StoreTest, AFailedFlushRollsBackAndLeavesTheStoreWorkingInMemory) {
     EXPECT_EQ(shell(userFile, "BEGIN EXCLUSIVE; SELECT value FROM etc_data_tov WHERE key = 'a';"), "1\n");
 }
 
+// Another copy of the game on the same folder saved the key first.
+TEST_F(StoreTest, AFailedFlushBlamesTheStorageOnlyWhenItIsFull) {
+    launch();
+    shell(userFile, "INSERT INTO etc_data_tov VALUES ('rent', '1', 'P');");
+    save("rent", 2);
+    EXPECT_THAT(panelText(), testing::StartsWith("SQLエラー"));
+    EXPECT_THAT(panelText(), HasSubstr("UNIQUE constraint failed"));
+    EXPECT_THAT(panelText(), testing::Not(HasSubstr("空き容量")));
+}
+
 TEST_F(StoreTest, AStatementErrorIsShownAsTextNotAsMarkup) {
     launch();
     store().database().selectAction({"SELECT ? AS answer", {{"42"}}});

@@ -1,9 +1,9 @@
 #include "system/store/MySqlLite.h"
 
-#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "loomkit/core/Log.h"
@@ -32,10 +32,47 @@ std::optional<Value> decodeRow(const sql::Row& row) {
     return codec::decode(cellOf(row, "type"), cellOf(row, "value"));
 }
 
-bool holdsOnlyReadableRows(const files::Path& file, const std::string& table) try {
+std::string selectionOf(const std::string& table) {
+    return "select * from " + table;
+}
+
+// A save as the start reads it: what its rows hold, and whether every row could be read.
+struct ReadSave {
+    ValueMap data;
+    ValueMap dataLast;
+    bool whole = true;
+};
+
+ReadSave readSave(const std::vector<sql::Row>& rows) {
+    ReadSave save;
+    for (const auto& row : rows) {
+        const std::string key = cellOf(row, "key");
+        const auto value = decodeRow(row);
+        save.dataLast.set(key, value.value_or(UNREADABLE));
+        if (value) {
+            save.data.set(key, *value);
+        } else {
+            Log::logWarning("MySqlLite", "readSave() @ 読み込めない行をスキップ。 key: " + key);
+            save.whole = false;
+        }
+    }
+    return save;
+}
+
+// The one test of a save: the start applies it to the save it loads, and every restore to the backup first.
+bool isUsable(const ReadSave& save, const MySqlLite::ContentCheck& check) {
+    if (!save.whole) return false;
+    if (check && !check(save.data)) {
+        Log::logWarning("MySqlLite", "isUsable() @ ゲームが書かない値を含むセーブデータ");
+        return false;
+    }
+    return true;
+}
+
+bool holdsUsableSave(const files::Path& file, const std::string& table,
+                     const MySqlLite::ContentCheck& check) try {
     sql::Connection save(file, sql::Mode::ReadOnly, files::Durability::Cached);
-    return std::ranges::all_of(save.execute("select * from " + table),
-                               [](const sql::Row& row) { return decodeRow(row).has_value(); });
+    return isUsable(readSave(save.execute(selectionOf(table))), check);
 } catch (const sql::Error&) {
     return false;
 }
@@ -59,11 +96,11 @@ std::optional<OneSQL::Statement> statementFor(const std::string& table, const st
 
 }  // namespace
 
-std::shared_ptr<MySqlLite> MySqlLite::getLocal(const std::string& appPrefix) {
+std::shared_ptr<MySqlLite> MySqlLite::getLocal(const std::string& appPrefix, ContentCheck check) {
     for (const auto& entry : livingStores()) {
         if (auto store = entry.lock(); store->table == tableOf(appPrefix)) return store;
     }
-    std::shared_ptr<MySqlLite> store(new MySqlLite(appPrefix));
+    std::shared_ptr<MySqlLite> store(new MySqlLite(appPrefix, std::move(check)));
     livingStores().push_back(store);
     return store;
 }
@@ -73,10 +110,12 @@ MySqlLite* MySqlLite::getInstance() {
     return stores.empty() ? nullptr : stores.front().lock().get();
 }
 
-MySqlLite::MySqlLite(const std::string& appPrefix)
-    : table(tableOf(appPrefix)), oneSQL(OneSQL::getInstance(appPrefix)) {
-    oneSQL->checkRestoresWith(
-        [table = table](const files::Path& file) { return holdsOnlyReadableRows(file, table); });
+MySqlLite::MySqlLite(const std::string& appPrefix, ContentCheck check)
+    : table(tableOf(appPrefix)),
+      contentCheck(std::move(check)),
+      oneSQL(OneSQL::getInstance(appPrefix, [table = table, check = contentCheck](const files::Path& file) {
+          return holdsUsableSave(file, table, check);
+      })) {
     load();
 }
 
@@ -85,20 +124,14 @@ MySqlLite::~MySqlLite() = default;
 void MySqlLite::load() {
     oneSQL->execute({"CREATE TABLE IF NOT EXISTS " + table +
                      " (key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))"});
-    oneSQL->selectAction({"select * from " + table});
-    bool whole = true;
-    while (auto row = oneSQL->fetchRow()) {
-        const std::string key = cellOf(*row, "key");
-        const auto value = decodeRow(*row);
-        dataLast.set(key, value.value_or(UNREADABLE));
-        if (value) {
-            data.set(key, *value);
-        } else {
-            Log::logWarning("MySqlLite", "load() @ 読み込めない行をスキップ。 key: " + key);
-            whole = false;
-        }
-    }
-    if (!whole) reportUnreadableSave();
+    oneSQL->selectAction({selectionOf(table)});
+    std::vector<sql::Row> rows;
+    while (auto row = oneSQL->fetchRow()) rows.push_back(std::move(*row));
+    ReadSave save = readSave(rows);
+    // Before anything could be written over it, or the file copied over the backup.
+    if (!isUsable(save, contentCheck)) reportUnreadableSave();
+    data = std::move(save.data);
+    dataLast = std::move(save.dataLast);
 }
 
 bool MySqlLite::flush() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,8 +14,12 @@ class SaveTransfer;
 // The store, saved as one row per key in a table of the user database.
 class MySqlLite : public BaseSharedObject {
 public:
-    // The store of that prefix, loaded by the first call. It lives as long as a caller holds it.
-    static std::shared_ptr<MySqlLite> getLocal(const std::string& appPrefix);
+    // What the game asks of the values of a save, beyond every row being readable.
+    using ContentCheck = std::function<bool(const ValueMap& data)>;
+
+    // The store of that prefix, loaded by the first call. It lives as long as a caller holds it. A save that
+    // fails the check, at the start or as the backup of a restore, is refused.
+    static std::shared_ptr<MySqlLite> getLocal(const std::string& appPrefix, ContentCheck check = {});
     // The first store created, or null.
     static MySqlLite* getInstance();
     ~MySqlLite() override;
@@ -34,11 +39,12 @@ public:
     const std::string& tableName() const { return table; }
 
 private:
-    explicit MySqlLite(const std::string& appPrefix);
+    MySqlLite(const std::string& appPrefix, ContentCheck check);
     void load();
     SaveTransfer& transfer();
 
     const std::string table;
+    const ContentCheck contentCheck;
     const std::shared_ptr<OneSQL> oneSQL;
     // What the table holds.
     ValueMap dataLast;

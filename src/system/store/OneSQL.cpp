@@ -25,19 +25,20 @@ void logFailure(const char* method, const sql::Error& error) {
 
 }  // namespace
 
-std::shared_ptr<OneSQL> OneSQL::getInstance(const std::string& appPrefix) {
+std::shared_ptr<OneSQL> OneSQL::getInstance(const std::string& appPrefix, SaveCheck check) {
     static std::weak_ptr<OneSQL> instance;
     auto layer = instance.lock();
-    if (!layer) instance = layer = std::shared_ptr<OneSQL>(new OneSQL(appPrefix));
+    if (!layer) instance = layer = std::shared_ptr<OneSQL>(new OneSQL(appPrefix, std::move(check)));
     return layer;
 }
 
-OneSQL::OneSQL(const std::string& appPrefix)
+OneSQL::OneSQL(const std::string& appPrefix, SaveCheck check)
     : userFile(runtime().options().dataDir / (appPrefix + "DB.db")),
       backupFile(runtime().options().dataDir / (appPrefix + "DB_BACKUP.db")),
       temporaryFile(files::Path(userFile) += "tmp"),
       masterFile(runtime().options().installDir / (appPrefix + "DB_Master.db")),
       durability(durabilityFor(runtime().options())),
+      saveCheck(std::move(check)),
       firstFLg(!files::exists(backupFile)) {
     files::createFolder(userFile.parent_path());
     if (const auto space = getSpaceSIze(); space < MINIMUM_FREE_BYTES) {
@@ -49,12 +50,19 @@ OneSQL::OneSQL(const std::string& appPrefix)
     _open();
 }
 
-// Without this, a new save would be made in the place of the lost one and copied over the backup.
+// A restore is worth only what the next start makes of it, so each one asks what the start asks.
+bool OneSQL::isUsableSave(const files::Path& file) const {
+    return saveCheck ? saveCheck(file) : sql::isReadable(file);
+}
+
+// Without this, a new save would be made in the place of the lost one and copied over the backup. For the
+// same reason none is made beside a backup that cannot be taken: the player is told, and both stay as they
+// are.
 void OneSQL::restoreMissingSave() {
     if (failed || files::exists(userFile) || files::size(backupFile) < MINIMUM_DATABASE_BYTES) return;
-    if (!sql::isReadable(backupFile)) return;
     Log::logWarning("OneSQL", "restoreMissingSave() @ セーブデータがないため、バックアップから復旧");
-    sql::replaceDatabase(backupFile, userFile, durability);
+    if (!isUsableSave(backupFile) || !sql::replaceDatabase(backupFile, userFile, durability))
+        disp_err_pop(storeMessages::NOT_RESTORED);
 }
 
 OneSQL::~OneSQL() = default;
@@ -119,7 +127,10 @@ bool OneSQL::isUserFileEmptied() const {
 
 // Silent only where it loses nothing: the backup must hold a save, no older than the last write.
 bool OneSQL::repairFromBackup() {
-    if (std::exchange(autoRekabari, true) || files::size(backupFile) < MINIMUM_DATABASE_BYTES) return false;
+    if (std::exchange(autoRekabari, true) || files::size(backupFile) < MINIMUM_DATABASE_BYTES ||
+        !isUsableSave(backupFile)) {
+        return false;
+    }
     const auto written = files::modificationTime(userFile);
     const auto backedUp = files::modificationTime(backupFile);
     if (!written || !backedUp || *written > *backedUp) return false;
@@ -144,9 +155,8 @@ void OneSQL::reportUnreadableSave() {
 void OneSQL::restoreFromBackup() {
     if (std::exchange(backFlg, true)) return;
     closeConnections();
-    // A backup with rows that cannot be read would only bring the panel back after the restart.
-    const bool restored = sql::isReadable(backupFile) && (!saveCheck || saveCheck(backupFile)) &&
-                          sql::replaceDatabase(backupFile, userFile, durability);
+    // A backup that the start refuses would only bring the panel back after the restart.
+    const bool restored = isUsableSave(backupFile) && sql::replaceDatabase(backupFile, userFile, durability);
     if (restored) backUpupdFlg = false;
     disp_err_pop(restored ? storeMessages::RESTORED : storeMessages::NOT_RESTORED);
 }
@@ -181,7 +191,7 @@ bool OneSQL::flush(const std::vector<Statement>& statements) {
     } catch (const sql::Error& error) {
         connIns->rollback();
         logFailure("flush", error);
-        disp_err_pop(storeMessages::writeFailed(getSpaceSIze()));
+        reportStatementFailure(error);
         return false;
     }
     backUpupdFlg = true;
@@ -195,9 +205,15 @@ void OneSQL::execute_in(sql::Connection& connection, const Statement& statement)
         result = connection.execute(statement.text, statement.parameters);
     } catch (const sql::Error& error) {
         logFailure("execute_in", error);
-        disp_err_pop(error.isStorageFull() ? storeMessages::writeFailed(getSpaceSIze())
-                                           : storeMessages::statementFailed(error));
+        reportStatementFailure(error);
     }
+}
+
+// Full storage is named only when the platform says so; any other cause, a clash with a row that another
+// program wrote for one, is shown as it is.
+void OneSQL::reportStatementFailure(const sql::Error& error) {
+    disp_err_pop(error.isStorageFull() ? storeMessages::writeFailed(getSpaceSIze())
+                                       : storeMessages::statementFailed(error));
 }
 
 void OneSQL::executeIfOpen(std::optional<sql::Connection>& connection, const Statement& statement) {

@@ -23,13 +23,13 @@ public:
         std::vector<sql::Parameter> parameters;
     };
 
-    // The one layer of the running app; only the call that creates it looks at the prefix.
-    static std::shared_ptr<OneSQL> getInstance(const std::string& appPrefix);
-    ~OneSQL();
-
-    // Whether a file that opens holds a save that can be read whole.
+    // Whether a file holds a save that the start would take. Without one, any file that opens will do.
     using SaveCheck = std::function<bool(const files::Path& file)>;
-    void checkRestoresWith(SaveCheck check) { saveCheck = std::move(check); }
+
+    // The one layer of the running app; only the call that creates it looks at its arguments. The check
+    // decides every restore from the backup, the silent ones included.
+    static std::shared_ptr<OneSQL> getInstance(const std::string& appPrefix, SaveCheck check = {});
+    ~OneSQL();
 
     // Opens what is not open; a user database that cannot be read is repaired once, or ends in the panel.
     void _open();
@@ -71,8 +71,9 @@ private:
     // The numbers are the error codes that the player is shown.
     enum class OpenError { None = 0, Read = 1, Write = 2, Master = 3 };
 
-    explicit OneSQL(const std::string& appPrefix);
+    OneSQL(const std::string& appPrefix, SaveCheck check);
 
+    bool isUsableSave(const files::Path& file) const;
     void restoreMissingSave();
     OpenError openConnections();
     bool openWriteConnection();
@@ -83,6 +84,7 @@ private:
     void reportOpenError(OpenError error);
     void restoreFromBackup();
     bool copyWhileClosed(const files::Path& from, const files::Path& to);
+    void reportStatementFailure(const sql::Error& error);
     void executeIfOpen(std::optional<sql::Connection>& connection, const Statement& statement);
     void disp_err_pop(const std::string& message, const std::string& buttonLabel = {},
                       std::function<void()> action = {});
@@ -91,8 +93,8 @@ private:
     std::optional<sql::Connection> connIns;
     std::optional<sql::Connection> conn;
     std::optional<sql::Connection> connMaster;
+    const SaveCheck saveCheck;
     std::unique_ptr<ErrorPanel> panel;
-    SaveCheck saveCheck;
 
     bool failed = false;
     bool backUpupdFlg = false;  // written since the last backup
