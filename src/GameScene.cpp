@@ -18,6 +18,14 @@
 #include "system/Ad/AdManager.h"
 #include "system/scene/SceneController.h"
 
+// A fade to black and back is one `FadePlan`, handed to `startFade` by whatever begins the fade: what to do
+// at full black, how long black holds, what to do after the hold, and what follows once the screen is clear.
+// So no `oldGamePart` has to remember which part began the fade, for three tables keyed by it to say what
+// happens at black, when the hold ends and once clear; and the fade's own parts change through
+// `changeGamePart` like every other. Four things begin a fade: the end of the question talk
+// (`fadeIntoSearch`), the third miss (`fadeIntoFailureTalk`), a darkening line (`fadeForDarkening`), and the
+// entry of chapters 2 to 4, which begins in the hold, already black (`enterChapter`).
+
 namespace tovaris {
 
 using enum GameScene::Part;
@@ -37,6 +45,8 @@ GameScene::GameScene()
                              enterSelectedChapter();
                              main->soundMaster->stopFadeBGM();
                          }}) {
+    // The footer band lies under the banner, which keeps to the foot of the screen: on a screen taller than
+    // the stage it moves down as far as the talk window does.
     clip("_footerMC")->y -= main->_tables->getStdY();
 }
 
@@ -115,6 +125,8 @@ void GameScene::onRemove() {
     main->buttonManager->removeEventListenerAll();
 }
 
+// The scene owns its clips, so the header, the title, the door, the fade, the window and their images go with
+// it; only the parts that hold on to something outside it are told.
 void GameScene::onDelete() {
     if (stageMC) stageMC->_remove();
     resultPop->_remove();
@@ -135,6 +147,8 @@ void GameScene::play_loop() {
                                std::exchange(headerMC->hintDispFlg, false)};
 
     const bool playerHasControl = isTalking() || gamePart == PART_TAP;
+    // Counted in every part and reset by every change, so the door and the fade, the only ones to read it,
+    // count from their own start without setting it.
     ++delayCnt;
     stepPart();
     if (playerHasControl) commonTail(header, windowTapped);
@@ -239,6 +253,8 @@ void GameScene::beginChapterTalk() {
 }
 
 void GameScene::stepTalk() {
+    // A section without a line would leave the player before a hidden window with nothing to tap: it ends at
+    // once, as if its last line had been read.
     if (!talk->hasLine()) return kaiwaEnd();
     talk->textLoop();
     if (!talk->isDelaying()) stageMC->play_loop();
@@ -267,6 +283,7 @@ void GameScene::kaiwaEnd() {
 
 // The search
 
+// The talk is over by now, its last line written out and its window parked, so it has no step here.
 void GameScene::stepSearch() {
     stageMC->play_loop();
     if (tutorialPop) tutorialPop->play_loop();
@@ -291,6 +308,7 @@ void GameScene::stepMiss() {
     stageMC->kaiwaEnd();
 }
 
+// Made here, not kept from an earlier opening: the dialog opens at the first search ever and never again.
 void GameScene::openTutorial() {
     tutorialPop = addNew<TutorialPop>();
     addChild(clip("_bandLeftMC"));

@@ -21,6 +21,8 @@ class TutorialPop;
 /// Every chapter and every retry is a new scene.
 class GameScene : public SceneBase {
 public:
+    /// Nothing stores these, so they need no fixed numbers. The entry fade of chapters 2 to 4 has no part of
+    /// its own: it is a fade that begins in the hold.
     enum class Part {
         PART_END,
         PART_CUT_IN_DELAY,        // chapter 1: before the shut door
@@ -53,7 +55,7 @@ public:
     const Ref<STAGE_BASE>& room() const { return stageMC; }
 
 private:
-    /// What happens in the course of one fade to black and back.
+    /// What happens in the course of one fade to black and back, given by whatever begins it.
     struct FadePlan {
         std::function<void()> atBlack = [] {};
         double holdSeconds = 1.5;

@@ -69,6 +69,10 @@ Main::Main() : InstanceHolder(this) {
     showTitle();
 }
 
+Main::SuspendedFlag::operator bool() const {
+    return app.mainShori && app.mainShori->isSuspended();
+}
+
 // The managers end in the reverse order of their declaration: the store last, and each while the instance is
 // known.
 Main::~Main() = default;

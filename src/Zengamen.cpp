@@ -30,7 +30,8 @@ void Zengamen::_start() {
     anim_loading->visible = true;
     anim_loading->play();
     adZengamen.start();
-    timer = runtime().after(LOAD_TIMEOUT_MILLIS, [this] { call_zengamen_stop(0); });
+    // A page refused at once has ended the panel already, and an ended panel has no time-out to wait for.
+    if (isStart()) timer = runtime().after(LOAD_TIMEOUT_MILLIS, [this] { call_zengamen_stop(0); });
 }
 
 void Zengamen::call_zengamen_stop(int code) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "Main.h"
 #include "common/MyUtil.h"
@@ -11,6 +12,7 @@
 namespace tovaris {
 namespace {
 
+// Any negative top parks a view, so both pages park at this one height wherever they park.
 constexpr double PARKED_TOP = -2000;
 constexpr int WALL_PAGE_WIDTH = 620;
 constexpr double FULL_SCREEN_AD_WIDTH = 480;
@@ -61,7 +63,7 @@ AdAppJisha::AdAppJisha(const AdClient& client, const Rect& pageArea)
 
 void AdAppJisha::start() {
     startFlg = true;
-    compFlg ? showPage() : load();
+    ngFlg == Ng::GOOD_PAGE ? showPage() : load();
 }
 
 // The full-screen ad's page. Every start loads it anew.
@@ -71,9 +73,16 @@ AdZengamen::AdZengamen(const AdClient& client, Point topLeft)
              {{"d_h", whole(visibleSize().y)}, {"d_w", whole(visibleSize().x)}, {"v_no", client.vNo}},
              {topLeft.x, topLeft.y, FULL_SCREEN_AD_WIDTH, FULL_SCREEN_AD_HEIGHT}) {}
 
+// The view is made with the loader, parked, not here: each panel starts once, which comes to the same.
 void AdZengamen::start() {
     startFlg = true;
     load();
+}
+
+void AdZengamen::stop() {
+    ngFlg = Ng::NO_PAGE_YET;
+    compFlg = false;
+    AdPage::stop();
 }
 
 // What both pages do alike: the load, the judgment of a loaded page, the routing of its links, and the stop.
@@ -87,13 +96,23 @@ AdPage::AdPage(const AdClient& client, const std::string& path, FormFields keys,
 }
 
 void AdPage::load() {
-    compFlg = false;
     adUrl_ram = adUrl + "&xram=" + std::to_string(MyUtil::xGetRandom(1, 1000));
-    webView.loadURL(adUrl_ram);
+    compFlg = false;
+    try {
+        webView.loadURL(adUrl_ram);
+    } catch (const std::invalid_argument&) {
+        // No request can go to the address, as with a server name that is misspelt: the page fails at once.
+        failed.emit();
+        park();
+        ngFlg = Ng::LOAD_FAILED;
+    }
 }
 
+// A refused load has given up any load before it, so no page completes after one: the full-screen ad's
+// page need not be told to ignore a completion that follows it.
 void AdPage::loadComplete() {
     if (!isGoodTitle(webView.title())) return loadError();
+    ngFlg = Ng::GOOD_PAGE;
     compFlg = true;
     if (startFlg) showPage();  // A page that completes while stopped waits, parked, for the next start.
 }
@@ -104,7 +123,7 @@ bool AdPage::isGoodTitle(const std::string& title) {
 }
 
 void AdPage::loadError() {
-    compFlg = false;
+    ngFlg = Ng::LOAD_FAILED;
     park();
     failed.emit();
 }

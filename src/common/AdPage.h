@@ -37,6 +37,9 @@ public:
     void stop();
 
 protected:
+    /// What the view holds, in the numbers the maker's ad pages have always used.
+    enum class Ng { GOOD_PAGE = 0, LOAD_FAILED = 1, NO_PAGE_YET = 99 };
+
     /// The keys of the address go between `app_id` and `airVer`.
     AdPage(const AdClient& client, const std::string& path, FormFields keys, const Rect& pageArea);
 
@@ -44,7 +47,8 @@ protected:
     void showPage();
 
     bool startFlg = false;
-    bool compFlg = false;  ///< The view holds a good page from the last load.
+    Ng ngFlg = Ng::NO_PAGE_YET;
+    bool compFlg = false;  ///< A load has completed with a good page. Each new load clears it.
 
 private:
     // The view's events.
@@ -74,6 +78,8 @@ class AdZengamen : public AdPage {
 public:
     AdZengamen(const AdClient& client, Point topLeft);
     void start();
+    /// Also forgets the page.
+    void stop();
 };
 
 }  // namespace tovaris

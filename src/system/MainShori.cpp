@@ -122,14 +122,10 @@ void MainShori::idfaCompletionCallback(const std::string& idfa) {
 
 void MainShori::deactivate(bool fromSystem) {
     onDeactivate();
-    if (fromSystem) {
-        chudanSystemFlg = true;
-    } else {
-        awayBySystem = true;
-    }
-    if (!main || main->chudanFlg) return;
+    if (!main) return;  // The app has ended.
+    const LifeStep step = change(fromSystem ? LifeEvent::PROGRAM_SUSPENDS : LifeEvent::SYSTEM_DEACTIVATES);
+    if (step != LifeStep::SUSPEND) return;
 
-    main->chudanFlg = true;
     keepAwake(false);
     main->pro->_loop();  // The app may never resume, and some states of a scene do not save.
     setForDB(LAST_SUSPENSION, nowInSeconds(), true);
@@ -153,30 +149,31 @@ void MainShori::suspendManagers() {
 
 void MainShori::activate(bool fromSystem) {
     onActivate();
-    if (!fromSystem) awayBySystem = false;
-    if (chudanSystemFlg && !fromSystem) return;
-    if (fromSystem && awayBySystem) {
-        // The video or the sheet has closed while the player is elsewhere: the app must not run on unseen.
-        if (std::exchange(chudanSystemFlg, false)) ownSuspensionEndedAway = true;
-        return;
-    }
-    if (!main || !main->chudanFlg) return;
+    if (!main) return;  // The app has ended.
+    // The program's hold ends with the move, not after the steps below: none of them asks about it.
+    const LifeStep step = change(fromSystem ? LifeEvent::PROGRAM_RESUMES : LifeEvent::SYSTEM_ACTIVATES);
+    if (step == LifeStep::NOTHING) return;
 
-    main->chudanFlg = false;
     keepAwake(true);
     soundStop.disconnect();
     runtime().stage().frameRate = main->fps;
     main->activateCallback();
     resumeManagers();
 
-    // Coming back from a video or the share sheet is no absence, however long it took.
-    const bool endsOwnSuspension = std::exchange(chudanSystemFlg, false);
-    if (std::exchange(ownSuspensionEndedAway, false) || endsOwnSuspension) return;
+    // Coming back from a video or the share sheet is no absence, however long it took. Only the system's
+    // resume goes on, so the reboot check and the interstitial need not ask about the program's hold.
+    if (step != LifeStep::RESUME_AND_CHECK) return;
     if (rebootCheck()) {
         reboot(*main);
     } else {
         showInterAd();
     }
+}
+
+LifeStep MainShori::change(LifeEvent event) {
+    const SuspensionChange& row = suspension::change(state, event);
+    state = row.to;
+    return row.step;
 }
 
 void MainShori::resumeManagers() {
@@ -198,8 +195,7 @@ bool MainShori::rebootCheck() const {
 
 void MainShori::reboot(Main& app) {
     app.rebootCallback();
-    chudanSystemFlg = false;
-    ownSuspensionEndedAway = false;
+    // Only the system's resume reboots, and the program holds nothing after it: there is no hold to drop.
     app.adManager->closeAllAdsAndJisha();
     app.adManager->reset();
     app.soundMaster->stopBGM();

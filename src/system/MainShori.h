@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Signal.h"
+#include "system/Suspension.h"
 #include "system/SystemBaseClass.h"
 
 namespace tovaris {
@@ -32,15 +33,19 @@ public:
 
     /// `fromSystem` is true when the program itself hands the screen over (a video, the share sheet) or takes
     /// it back, and false when the operating system does. The latter cannot end a suspension of the former,
-    /// and the former leaves the app suspended while the operating system has it in the background.
+    /// and the former leaves the app suspended while the operating system has it in the background: see
+    /// `suspension::TABLE`.
     void deactivate(bool fromSystem = true);
     void activate(bool fromSystem = true);
     /// Starts over at the title.
     void reboot(Main& app);
     void exit() override;
 
-    bool chudanSystemFlg = false;  ///< The program's own suspension is in force.
-    double STAGE_WIDTH = 0;        ///< The stage in device pixels.
+    bool isSuspended() const { return state != Suspension::RUNNING; }
+    /// The program's own suspension is in force.
+    bool chudanSystemFlg() const { return state == Suspension::BY_PROGRAM || state == Suspension::BY_BOTH; }
+
+    double STAGE_WIDTH = 0;  ///< The stage in device pixels.
     double STAGE_HEIGHT = 0;
     double screenResolutionX = 0;  ///< The screen in device pixels; on the desktop the design size.
     double screenResolutionY = 0;
@@ -65,11 +70,10 @@ private:
     void resumeManagers();
     bool rebootCheck() const;
     void showInterAd();
+    /// Moves the state on, and says what the app must do.
+    LifeStep change(LifeEvent event);
 
-    /// The operating system has taken the app away and not given it back.
-    bool awayBySystem = false;
-    /// The program's suspension ended while the system had the app away; the system's resume ends it.
-    bool ownSuspensionEndedAway = false;
+    Suspension state = Suspension::RUNNING;
     std::vector<Connection> runtimeEvents;
     Connection soundStop;
 };

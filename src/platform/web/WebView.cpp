@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/Runtime.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/http/Http.h"
+#include "platform/http/Url.h"
 #include "platform/native/NativeLayers.h"
 #include "platform/web/WebPage.h"
 
@@ -32,6 +34,7 @@ WebView::~WebView() {
 
 void WebView::loadURL(const std::string& url) {
     requests_.clear();
+    if (!isWebAddress(url)) throw std::invalid_argument("No page can be fetched from " + url);
     requests_.push_back(runtime().service<Http>().send(
         {url}, [this](const HttpResponse& response) { pageArrived(response); }));
 }
@@ -123,7 +126,12 @@ void WebView::followLinkAt(Point inView) {
     if (navigation.target.empty() || navigation.target.starts_with("file:")) return;
 
     locationChanging.emit(navigation);
-    if (!navigation.cancelled) loadURL(navigation.target);
+    if (navigation.cancelled) return;
+    try {
+        loadURL(navigation.target);
+    } catch (const std::invalid_argument&) {
+        failed.emit();  // As it would for a page that never arrives.
+    }
 }
 
 }  // namespace tovaris

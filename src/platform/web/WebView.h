@@ -32,7 +32,8 @@ public:
     Signal<> failed;
     Signal<Navigation&> locationChanging;  // A link was tapped.
 
-    // Gives up any earlier load. The old page stays until the new one has arrived whole.
+    // Gives up any earlier load. The old page stays until the new one has arrived whole. An address that no
+    // request can go to (not a whole http or https one) is refused at once with std::invalid_argument.
     void loadURL(const std::string& url);
     std::string title() const;
     std::string location() const;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "pilot/Driver.h"
 #include "server/DevServer.h"
 
@@ -72,6 +74,23 @@ TEST_F(WebViewTest, FollowsALinkThatNobodyCancelsAndSurvivesAnyBytes) {
         EXPECT_EQ(view.title(), "");
         driver.tap(Point{300, 300});
     }
+}
+
+TEST_F(WebViewTest, RefusesAnAddressNoRequestCanGoToAndFailsALinkToOne) {
+    for (const char* url :
+         {"https://api tovaris/page", "ftp://api.tovaris.localhost/page", "/shop/index", ""}) {
+        EXPECT_THROW(view.loadURL(url), std::invalid_argument) << url;
+    }
+    EXPECT_EQ(view.title(), "店");
+
+    server.setFault("/ftp", Fault::wrong("<a href='ftp://api.tovaris.localhost/file' style='display: block; "
+                                         "height: 400px'></a>"));
+    load("https://api.tovaris.localhost/ftp");
+    bool failed = false;
+    const Connection listener = view.failed.connect([&] { failed = true; });
+    driver.tap(Point{300, 300});
+    driver.frames();
+    EXPECT_TRUE(failed);
 }
 
 }  // namespace

@@ -29,15 +29,25 @@ std::optional<Rect> pageArea(Driver& driver) {
 class OwnAdsTest : public testing::Test {
 protected:
     template <class Panel, class... Images>
-    Ref<Panel> start(OnlineGame& game, Images... images) {
-        auto panel = std::make_shared<Panel>(game.main(), CLIENT, runtime().art().image(images)...);
+    Ref<Panel> launch(OnlineGame& game, const AdClient& client, Images... images) {
+        auto panel = std::make_shared<Panel>(game.main(), client, runtime().art().image(images)...);
         panel->setStopCallback([this](int) { ++stops; });
         panel->_start();
+        return panel;
+    }
+    template <class Panel, class... Images>
+    Ref<Panel> start(OnlineGame& game, Images... images) {
+        auto panel = launch<Panel>(game, CLIENT, images...);
         game.frames(5);
         return panel;
     }
+    Ref<Appjisha> launchWall(OnlineGame& game, const AdClient& client) {
+        return launch<Appjisha>(game, client, "JishaHaikei", "JishaCloseBtn", "JishaTitle");
+    }
     Ref<Appjisha> startWall(OnlineGame& game) {
-        return start<Appjisha>(game, "JishaHaikei", "JishaCloseBtn", "JishaTitle");
+        const auto wall = launchWall(game, CLIENT);
+        game.frames(5);
+        return wall;
     }
 
     server::DevServer server;
@@ -88,6 +98,24 @@ TEST_F(OwnAdsTest, ABadPageIsNeverShown) {
     }
     game.wait(4000);
     EXPECT_EQ(stops, 6);  // The walls alone.
+}
+
+// A server name that no address can hold, as a misspelt one would be, fails each page as its load begins.
+TEST_F(OwnAdsTest, APageThatCannotBeAskedForFailsAtOnce) {
+    OnlineGame game(server);
+    const AdClient misspelt{"api tovaris", Main::appID, "1.2"};
+    const auto ad = launch<Zengamen>(game, misspelt);
+    EXPECT_FALSE(ad->isStart());
+    game.wait(4000);
+    EXPECT_EQ(stops, 0) << "a failed full-screen ad has no time-out";
+
+    const auto wall = launchWall(game, misspelt);
+    EXPECT_TRUE(wall->isStart() && wall->clip("anim_loading")->visible) << "the wall waits to be closed";
+    game.frames(5);
+    EXPECT_FALSE(pageArea(game));
+    game.tap("button_close");
+    EXPECT_FALSE(wall->isStart());
+    EXPECT_EQ(stops, 1);
 }
 
 TEST_F(OwnAdsTest, WithoutAServerTheFullScreenAdLeavesNoTrace) {

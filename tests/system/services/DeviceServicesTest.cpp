@@ -130,7 +130,7 @@ TEST(MyShare, ARequestThatFailsResumesTheApp) {
     SysUtil::openShare("家賃、とれました", std::make_shared<BitmapData>(8, 6));
     EXPECT_FALSE(game.find("shareClose"));
     EXPECT_FALSE(game.main().chudanFlg);
-    EXPECT_FALSE(game.main().mainShori->chudanSystemFlg);
+    EXPECT_FALSE(game.main().mainShori->chudanSystemFlg());
 }
 
 }  // namespace
