@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -122,6 +123,12 @@ void Gate::acceptAll() {
 
 void Gate::passOn(int client) {
     if (const int backend = connectTo(backendPort_); backend >= 0) {
+        // Each small piece must go on at once, as it would without the gate; Nagle's wait would slow every
+        // answer by the peer's delayed acknowledgement.
+        for (const int socket : {client, backend}) {
+            const int on = 1;
+            setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        }
         relay(client, backend);
         close(backend);
     }
