@@ -1,10 +1,14 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <random>
+
+#include <fmt/format.h>
 
 #include "BuildSettings.h"
 #include "Main.h"
+#include "platform/FolderLock.h"
 #include "platform/Runtime.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/display/Stage.h"
@@ -37,7 +41,19 @@ RuntimeOptions optionsFor(DeviceKind device, const std::string& dataDir) {
     return options;
 }
 
+// A second copy on the same folder would overwrite the first one's progress with its own, older, picture of
+// it, so it leaves every file alone and says why it does not start.
+int refuseSecondCopy(const std::filesystem::path& folder) {
+    const std::string message = fmt::format(
+        "Tovarisはすでに起動しています。同じデータフォルダ（{}）では一つしか遊べません。", folder.string());
+    std::cerr << "tovaris: " << message << '\n';
+    Window::tellPlayer("Tovaris", message);
+    return EXIT_FAILURE;
+}
+
 int play(const RuntimeOptions& options) {
+    const std::optional<FolderLock> lock = FolderLock::take(options.dataDir);
+    if (!lock) return refuseSecondCopy(options.dataDir);
     Window window("Tovaris", DeviceProfile::of(options.device));
     Runtime runtime(options, Window::makeDesktop());
     if (const auto icon = runtime.art().image("APP_ICON")) window.setIcon(*icon);

@@ -14,6 +14,7 @@
 #include "platform/http/Form.h"
 #include "server/Certificate.h"
 #include "server/Endpoints.h"
+#include "server/Gate.h"
 
 namespace tovaris::server {
 namespace {
@@ -35,29 +36,27 @@ private:
     std::list<std::future<void>> jobs_;
 };
 
-/// One port, served for as long as the object lives.
+/// One port, served for as long as the object lives. Only its gate is ever connected to.
 class Listener {
 public:
     using Handler = std::function<void(const httplib::Request&, const std::string& body, httplib::Response&)>;
 
-    /// A `port` of 0 is replaced by the one chosen.
-    Listener(std::unique_ptr<httplib::Server> server, int& port, const Handler& handler)
-        : server_(std::move(server)) {
+    Listener(std::unique_ptr<httplib::Server> server, const Handler& handler) : server_(std::move(server)) {
         configure();
         route(handler);
-        const int bound = port == 0 ? server_->bind_to_any_port(LOOPBACK)
-                                    : (server_->bind_to_port(LOOPBACK, port) ? port : -1);
-        if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", LOOPBACK, port));
-        port = bound;
+        port_ = server_->bind_to_any_port(LOOPBACK);
+        if (port_ < 0) throw std::runtime_error(fmt::format("cannot listen on {}", LOOPBACK));
         thread_ = std::jthread([this] { server_->listen_after_bind(); });
         while (!server_->is_running()) std::this_thread::yield();  // An earlier stop() would be lost.
     }
     ~Listener() { server_->stop(); }
 
+    int port() const { return port_; }
+
 private:
     void configure() {
         server_->new_task_queue = [] { return new ThreadPerConnection; };
-        server_->set_keep_alive_max_count(1);  // An idle connection would hold up stop().
+        server_->set_keep_alive_max_count(1);  // An idle connection would hold up a gate that shuts.
         server_->set_tcp_nodelay(true);
         // The library's default, SO_REUSEPORT, would let two servers share a port unnoticed.
         server_->set_socket_options([](socket_t socket) {
@@ -79,7 +78,17 @@ private:
     }
 
     std::unique_ptr<httplib::Server> server_;
+    int port_ = 0;
     std::jthread thread_;
+};
+
+/// A server behind a port that stays taken while the server is stopped.
+struct Served {
+    Served(std::unique_ptr<httplib::Server> server, int& port, const Listener::Handler& handler)
+        : listener(std::move(server), handler), gate(port, listener.port()) {}
+
+    Listener listener;
+    Gate gate;
 };
 
 Request describe(const httplib::Request& received, const std::string& body, bool secure) {
@@ -109,7 +118,7 @@ public:
 
     Options options;
     const Certificate certificate{{settings::API_HOST, settings::PUSH_HOST, settings::WEB_HOST}};
-    std::optional<Listener> https, http;
+    std::optional<Served> https, http;
 
     std::mutex mutex;  // Guards all that follows.
     std::map<std::string, Fault> faults;
@@ -152,11 +161,17 @@ private:
 DevServer::DevServer() : DevServer(Options()) {}
 
 DevServer::DevServer(Options options) : self_(std::make_unique<Implementation>(std::move(options))) {
+    self_->https.emplace(
+        std::make_unique<httplib::SSLServer>(self_->certificate.x509(), self_->certificate.key()),
+        self_->options.httpsPort, self_->handler(true));
+    self_->http.emplace(std::make_unique<httplib::Server>(), self_->options.httpPort, self_->handler(false));
     start();
 }
 
 DevServer::~DevServer() {
     stop();
+    self_->https.reset();  // Before the state that their threads use.
+    self_->http.reset();
 }
 
 LocalServer DevServer::address() const {
@@ -164,11 +179,12 @@ LocalServer DevServer::address() const {
 }
 
 void DevServer::start() {
-    if (!std::exchange(self_->stopped, false)) return;  // No other thread runs while the server is stopped.
-    self_->https.emplace(
-        std::make_unique<httplib::SSLServer>(self_->certificate.x509(), self_->certificate.key()),
-        self_->options.httpsPort, self_->handler(true));
-    self_->http.emplace(std::make_unique<httplib::Server>(), self_->options.httpPort, self_->handler(false));
+    {
+        const std::lock_guard lock(self_->mutex);
+        self_->stopped = false;
+    }
+    self_->https->gate.open();
+    self_->http->gate.open();
 }
 
 void DevServer::stop() {
@@ -177,8 +193,9 @@ void DevServer::stop() {
         self_->stopped = true;
         self_->released.notify_all();
     }
-    self_->https.reset();
-    self_->http.reset();
+    // Its ports stay taken: given back, they could go to another process before start().
+    self_->https->gate.shut();
+    self_->http->gate.shut();
 }
 
 void DevServer::setFault(const std::string& pathPrefix, Fault fault) {

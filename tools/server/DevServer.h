@@ -54,7 +54,8 @@ public:
 
     LocalServer address() const;
 
-    /// A stopped server refuses connections. It starts again on the same ports with all that it knew.
+    /// A stopped server keeps its ports and resets each connection on them at once; stop() returns once the
+    /// connections it had have ended. It starts again on the same ports with all that it knew.
     void stop();
     void start();
 

@@ -106,6 +106,12 @@ std::unique_ptr<Desktop> Window::makeDesktop() {
     return std::make_unique<SdlDesktop>();
 }
 
+void Window::tellPlayer(const std::string& title, const std::string& message) {
+    // Without a display the box would fail anyway, perhaps only after trying a helper program.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), nullptr);
+}
+
 void Window::setIcon(const BitmapData& icon) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.pixels().data()), icon.width(),

@@ -20,6 +20,8 @@ public:
 
     // The real clipboard and browser.
     static std::unique_ptr<Desktop> makeDesktop();
+    // A message box that waits for the player, where there is a display to show it on; otherwise nothing.
+    static void tellPlayer(const std::string& title, const std::string& message);
     void setIcon(const BitmapData& icon);
     // Returns the exit code once the window was closed, the process was asked to end, or the game exited.
     int run(Runtime& runtime);

@@ -1,6 +1,12 @@
 #include "platform/http/Http.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include "pilot/Driver.h"
 #include "platform/http/Base64.h"
@@ -14,6 +20,7 @@ using server::DevServer;
 using server::Fault;
 
 const std::string API = "https://api.tovaris.localhost";
+const std::string WEB = "http://www.tovaris.localhost/app_p/privacy.html";
 
 // What a request has been answered with one frame later.
 std::optional<HttpResponse> fetch(const std::optional<LocalServer>& server, const std::string& url) {
@@ -32,7 +39,7 @@ TEST(Http, CompletesWithAnyStatusButNotWithHalfAnAnswer) {
     server.setFault("/silent", Fault::silent());
 
     EXPECT_EQ(fetch(server.address(), API + "/tenjin/get_tenjin_stat.php").value().body, "1");
-    EXPECT_EQ(fetch(server.address(), "http://www.tovaris.localhost/app_p/privacy.html").value().status, 200);
+    EXPECT_EQ(fetch(server.address(), WEB).value().status, 200);
     const HttpResponse late = fetch(server.address(), API + "/late").value();
     EXPECT_TRUE(late.completed());
     EXPECT_EQ(late.status, 404);
@@ -42,6 +49,40 @@ TEST(Http, CompletesWithAnyStatusButNotWithHalfAnAnswer) {
     server.stop();
     EXPECT_FALSE(fetch(server.address(), API + "/").value().completed());
     EXPECT_FALSE(fetch(std::nullopt, API + "/").value().completed());
+}
+
+// Whether another process could take the port now, as a second server would try to.
+bool portIsFree(int port) {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    const int on = 1;
+    setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const bool bound =
+        bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(probe, 1) == 0;
+    close(probe);
+    return bound;
+}
+
+// Well within the time that a request is given to connect.
+bool failsAtOnce(const LocalServer& server, const std::string& url) {
+    const auto asked = std::chrono::steady_clock::now();
+    const bool failed = !fetch(server, url).value().completed();
+    return failed && std::chrono::steady_clock::now() - asked < std::chrono::seconds(1);
+}
+
+TEST(Http, AServerKeepsItsPortsThroughAnOutageAndRefusesAtOnce) {
+    DevServer server;
+    const LocalServer address = server.address();
+    server.stop();
+    EXPECT_FALSE(portIsFree(address.httpPort));
+    EXPECT_FALSE(portIsFree(address.httpsPort));
+    for (const std::string& url : {API + "/", WEB}) EXPECT_TRUE(failsAtOnce(address, url)) << url;
+    EXPECT_TRUE(server.requests().empty());
+
+    server.start();
+    EXPECT_EQ(server.address().httpsPort, address.httpsPort);
+    EXPECT_EQ(fetch(address, API + "/tenjin/get_tenjin_stat.php").value().body, "1");
+    EXPECT_EQ(fetch(address, WEB).value().status, 200);
 }
 
 TEST(Http, TalksOnlyToAServerThatProvesItsName) {
