@@ -62,10 +62,10 @@ Progress Progress::savedIn(Main& game, const std::filesystem::path& file) {
         for (int chapter = 1; chapter <= Tables::STAT_AFTER; ++chapter) {
             // The very first question is open where its cell cannot be read.
             const int initial = stageNo == 1 && chapter == 1 ? Tables::STEP_TAIKI : Tables::STEP_MIKAIHO;
-            const auto step = numberUpTo(Tables::STEP_CLEAR, data[STEPS_KEY][slot][chapter]);
+            const auto step = numberUpTo(Tables::STEP_CLEAR, data[stageStatArr][slot][chapter]);
             progress.items_.push_back({stageNo, chapter, false, step.value_or(initial)});
             if (chapter <= Tables::HINT_MAX) {
-                const auto hint = numberUpTo(1, data[HINTS_KEY][slot][chapter]);
+                const auto hint = numberUpTo(1, data[hintKaihoArr][slot][chapter]);
                 progress.items_.push_back({stageNo, chapter, true, hint.value_or(0)});
             }
         }
@@ -75,16 +75,15 @@ Progress Progress::savedIn(Main& game, const std::filesystem::path& file) {
 }
 
 void Progress::readSettings(const ValueMap& data) {
-    const auto flag = [&](const char* key, bool onlyRises, int initial) {
-        settings_.push_back({key, onlyRises, numberUpTo(1, data[key]).value_or(initial)});
-    };
-    flag("opFlg", true, 0);
-    flag("soundBgmFlg", false, 1);
-    flag("soundSeFlg", false, 1);
-    flag("tutorialFlg", true, 0);
-    flag("reviewFlg", true, 0);
-    flag("firstIncorrectFlg", true, 0);
-    const Value& stock = data[STOCK_KEY];
+    for (const FlagRule& rule : FLAG_RULES) {
+        const std::string_view key = rule.key;
+        // Where the player last was is no progress.
+        if (key.starts_with("last")) continue;
+        // The player may switch the sound either way; the other flags are set once.
+        const bool onlyRises = !key.starts_with("sound");
+        settings_.push_back({key, onlyRises, numberUpTo(rule.highest, data[key]).value_or(rule.initial)});
+    }
+    const Value& stock = data[kaihoStageNoStock];
     std::string rooms;
     for (const Value& room : stock.isList() ? stock.items() : Value::Array())
         rooms += fmt::format("{} ", room.toText());
