@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "GameScene.h"
 #include "Main.h"
 #include "lib/Pro.h"
 #include "pop/AdHidingPop.h"
@@ -69,7 +68,8 @@ void Moments::relaunched(bool damaged, const std::string& how) {
     videoFor_.reset();
     checking_ = !game_.storeHasFailed();
     progress_ = std::move(now);
-    programSuspended_ = changing_ = atResult_ = false;
+    programSuspended_ = changing_ = false;
+    part_.reset();
     due_.reset();
 }
 
@@ -79,7 +79,7 @@ void Moments::afterFrame() {
     watchSuspensions();
     watchProgress();
     watchSceneChanges();
-    watchResults();
+    watchPlay();
     if (due_ && --due_->frames <= 0) {
         const Due due = *due_;
         due_.reset();
@@ -146,14 +146,19 @@ void Moments::watchSceneChanges() {
         dueIn(below(SECOND), below(3) == 0 ? Moment::tap : away(), "during a scene change");
 }
 
-// A result is where a phone's player most often puts the phone away.
-void Moments::watchResults() {
+// Within a flat: a result, where a phone's player most often puts the phone away, and the fade between two
+// chapters.
+void Moments::watchPlay() {
     const auto* play = game_.sceneAs<GameScene>();
-    const bool atResult = play && play->part() == GameScene::Part::PART_RESULT;
-    if (std::exchange(atResult_, atResult) || !atResult || below(3) != 0) return;
-    constexpr Moment THEN[] = {Moment::kill, Moment::tap, Moment::suspend, Moment::killAway,
-                               Moment::killAway};
-    dueIn(below(2 * SECOND), THEN[below(std::size(THEN))], "at a result");
+    const auto part = play ? std::optional(play->part()) : std::nullopt;
+    if (std::exchange(part_, part) == part || below(3) != 0) return;
+    if (part == GameScene::Part::PART_RESULT) {
+        constexpr Moment THEN[] = {Moment::kill, Moment::tap, Moment::suspend, Moment::killAway,
+                                   Moment::killAway};
+        dueIn(below(2 * SECOND), THEN[below(std::size(THEN))], "at a result");
+    } else if (part == GameScene::Part::PART_FADE_IN) {
+        dueIn(below(2 * SECOND), below(3) == 0 ? Moment::tap : away(), "during a fade");
+    }
 }
 
 void Moments::dueIn(int frames, Moment moment, const char* where) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "GameScene.h"
 #include "pilot/GameDriver.h"
 #include "pilot/Progress.h"
 
@@ -25,8 +26,9 @@ struct Seized {
 
 // Watches every frame for the moments at which a phone is most easily mistreated: the frame in which
 // something is earned (a reward, an unlock, a clear), a suspension by the program (a video or the share
-// sheet) and the second after it, a scene change with its fades, and a result. It also holds the game to what
-// a phone promises: nothing runs while the system has the app suspended, and nothing earned goes back.
+// sheet) and the second after it, a scene change or a fade between chapters, and a result. It holds the game
+// to what a phone promises: nothing runs while the system has the app suspended, and nothing earned goes
+// back.
 class Moments {
 public:
     Moments(GameDriver& game, std::mt19937_64& random);
@@ -52,7 +54,7 @@ private:
     void watchProgress();
     void watchSuspensions();
     void watchSceneChanges();
-    void watchResults();
+    void watchPlay();
     void dueIn(int frames, Moment moment, const char* where);
     Moment away() { return below(2) == 0 ? Moment::suspend : Moment::killAway; }
 
@@ -72,7 +74,7 @@ private:
     std::vector<Reward> owed_;        // decided by a video watched to its end
     bool programSuspended_ = false;
     bool changing_ = false;
-    bool atResult_ = false;
+    std::optional<GameScene::Part> part_;
     struct Due {
         int frames;
         Moment moment;

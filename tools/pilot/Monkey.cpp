@@ -63,6 +63,7 @@ struct Tally {
     int results = 0;
     int restarts = 0;
     int restores = 0;          // of the backup, by the error panel's button
+    int refusals = 0;          // of a backup that could not be used
     std::uint64_t digest = 0;  // of the pictures seen
 };
 
@@ -303,6 +304,8 @@ private:
     // game, which must then open what the backup held. Without a button left, the save's life is over.
     bool attendToPanel() {
         if (!game.storeHasFailed()) return false;
+        const std::optional<std::vector<std::string>> files =
+            game.canTouch("errorPanel/button") ? std::optional(saveFiles()) : std::nullopt;
         game.tryTap("errorPanel/button");
         const std::string message = panelMessage();
         const std::string_view restored = storeMessages::RESTORED;
@@ -311,7 +314,21 @@ private:
             return true;
         }
         if (game.find("errorPanel/button")) return false;  // covered, for now
+        // A backup that cannot be used must leave both files as the player had them.
+        if (files && message == storeMessages::NOT_RESTORED) {
+            ++tally.refusals;
+            if (saveFiles() != *files)
+                throw std::runtime_error("a restore that failed changed the save's files");
+        }
         throw LifeOver{};
+    }
+
+    std::vector<std::string> saveFiles() {
+        const OneSQL& database = game.store()->database();
+        std::vector<std::string> bytes;
+        for (const auto& file : {database.userFile, database.backupFile})
+            bytes.push_back(files::read(file).value_or(""));
+        return bytes;
     }
 
     std::string panelMessage() {
@@ -435,8 +452,9 @@ std::string monkey(const RuntimeOptions& options, std::int64_t frames, bool garb
             fmt::format("seed {}, frame {}: {}", options.seed, tally.frames, error.what()));
     }
     return fmt::format(
-        "{} frames survived, {} results reached, {} restarts, {} backups restored, digest {:016x}",
-        tally.frames, tally.results, tally.restarts, tally.restores, tally.digest);
+        "{} frames survived, {} results reached, {} restarts, {} backups restored, {} refused, digest "
+        "{:016x}",
+        tally.frames, tally.results, tally.restarts, tally.restores, tally.refusals, tally.digest);
 }
 
 }  // namespace tovaris
