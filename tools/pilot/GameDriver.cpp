@@ -5,6 +5,8 @@
 #include "system/Ad/AdManager.h"
 #include "system/scene/SceneBase.h"
 #include "system/scene/SceneController.h"
+#include "system/store/MySqlLite.h"
+#include "system/store/OneSQL.h"
 
 namespace tovaris {
 
@@ -13,6 +15,15 @@ GameDriver::GameDriver(RuntimeOptions options, Start start) : Driver(std::move(o
 }
 
 GameDriver::~GameDriver() = default;
+
+MySqlLite* GameDriver::store() {
+    return dynamic_cast<MySqlLite*>(main_->so.get());
+}
+
+bool GameDriver::storeHasFailed() {
+    MySqlLite* saved = store();
+    return saved && saved->database().hasFailed();
+}
 
 void GameDriver::launch() {
     main_ = std::make_shared<Main>();

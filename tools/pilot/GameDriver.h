@@ -5,6 +5,7 @@
 namespace tovaris {
 
 class Main;
+class MySqlLite;
 
 // The real game under a Driver.
 class GameDriver : public Driver {
@@ -16,6 +17,10 @@ public:
     ~GameDriver() override;
 
     Main& main() { return *main_; }
+    // The game's store on disk; none for a store that only keeps memory.
+    MySqlLite* store();
+    // Whether the store has shown its error panel and writes nothing more for this run.
+    bool storeHasFailed();
     void launch();
     // Closes the app as its window does, so that it saves. A new runtime then waits for launch.
     void quit();

@@ -4,9 +4,12 @@
 #include <stdexcept>
 
 #include "Main.h"
+#include "lib/Pro.h"
 #include "pop/AdHidingPop.h"
 #include "system/Ad/AdManager.h"
 #include "system/scene/SceneController.h"
+#include "system/store/MySqlLite.h"
+#include "system/store/OneSQL.h"
 
 namespace tovaris {
 namespace {
@@ -23,14 +26,50 @@ bool holds(const DisplayObject& object, std::string_view name) {
 
 }  // namespace
 
-Moments::Moments(GameDriver& game, std::mt19937_64& random, bool holdToProgress)
-    : game_(game), random_(random), holdToProgress_(holdToProgress) {}
+Moments::Moments(GameDriver& game, std::mt19937_64& random) : game_(game), random_(random) {}
 
-void Moments::relaunched(bool killed, const char* how) {
+void Moments::heard(std::string_view line) {
+    if (line.find("playRewardedAd() @") != std::string_view::npos) {
+        Pro& pro = *game_.main().pro;
+        const int stageNo = pro.getStageSelectNo();
+        videoFor_.reset();
+        if (line.ends_with("Event:Hint")) videoFor_ = Reward{stageNo, pro.getStageSelectStat(), true, 1};
+        if (line.ends_with("Event:AfterStory"))
+            videoFor_ = Reward{stageNo, Tables::STAT_AFTER, false, Tables::STEP_KAIHO_TAIKI};
+    } else if (line.find("finishedRewardedAdCallback() @") != std::string_view::npos) {
+        // Played to its end, and the late notice waited for: the reward is the player's, shown or not.
+        if (videoFor_ && line.ends_with("finished")) owed_.push_back(*videoFor_);
+        videoFor_.reset();
+    }
+}
+
+void Moments::ending(bool killed) {
+    mustBeBack_.clear();
+    if (!checking_ || game_.storeHasFailed()) return;
+    // A quit saves everything; a kill keeps what was on disk, and what was earned before it.
+    Progress kept = killed ? progress_.stepsAndHints().earned() : progress_;
+    for (const Reward& reward : owed_) kept.owe(reward.stageNo, reward.chapter, reward.hint, reward.value);
+    mustBeBack_.push_back(std::move(kept));
+    if (MySqlLite* store = game_.store(); killed && store)
+        mustBeBack_.push_back(Progress::savedIn(game_.main(), store->database().userFile).earned());
+}
+
+void Moments::restoring(const std::filesystem::path& backup) {
+    mustBeBack_ = {Progress::savedIn(game_.main(), backup).earned()};
+}
+
+void Moments::relaunched(bool damaged, const std::string& how) {
     Progress now = Progress::of(game_.main());
-    if (holdToProgress_) now.checkHolds(killed ? progress_.earned() : progress_, how);
+    if (!damaged) {
+        for (const Progress& before : mustBeBack_) now.checkHolds(before, how);
+    }
+    mustBeBack_.clear();
+    owed_.clear();
+    videoFor_.reset();
+    checking_ = !game_.storeHasFailed();
     progress_ = std::move(now);
     programSuspended_ = changing_ = false;
+    part_.reset();
     due_.reset();
 }
 
@@ -40,10 +79,11 @@ void Moments::afterFrame() {
     watchSuspensions();
     watchProgress();
     watchSceneChanges();
+    watchPlay();
     if (due_ && --due_->frames <= 0) {
-        const Moment moment = due_->moment;
+        const Due due = *due_;
         due_.reset();
-        if (!quiet) throw Seized{moment};
+        if (!quiet) throw Seized{due.moment, due.where};
     }
 }
 
@@ -51,11 +91,13 @@ void Moments::afterFrame() {
 void Moments::watchProgress() {
     Progress now = Progress::of(game_.main());
     if (now == progress_) return;
-    if (holdToProgress_) now.checkHolds(progress_, "while the game ran");
+    if (checking_) now.checkGrows(progress_, "while the game ran");
     progress_ = std::move(now);
     if (quiet) return;
-    constexpr Moment AT_ONCE[] = {Moment::kill, Moment::kill, Moment::tap, Moment::tap, Moment::suspend};
-    if (const int dice = below(6); dice < static_cast<int>(std::size(AT_ONCE))) throw Seized{AT_ONCE[dice]};
+    constexpr Moment AT_ONCE[] = {Moment::kill, Moment::kill,    Moment::tap,
+                                  Moment::tap,  Moment::suspend, Moment::killAway};
+    if (const int dice = below(7); dice < static_cast<int>(std::size(AT_ONCE)))
+        throw Seized{AT_ONCE[dice], "in the frame that earned something"};
 }
 
 // The program suspends the app while a video or the share sheet shows; the system may do so too, meanwhile
@@ -65,9 +107,9 @@ void Moments::watchSuspensions() {
     if (game_.isSuspended() && !suspended)
         throw std::runtime_error("the game runs on while the system has suspended it");
     const bool byProgram = suspended && !game_.isSuspended();
-    if (byProgram && below(3 * SECOND) == 0) dueIn(0, Moment::suspend);
+    if (byProgram && below(3 * SECOND) == 0) dueIn(0, away(), "during a video or the share sheet");
     if (std::exchange(programSuspended_, byProgram) && !byProgram && below(2) == 0)
-        dueIn(below(SECOND), Moment::suspend);
+        dueIn(below(SECOND), away(), "in the second after a video or the share sheet");
 }
 
 // The system's question lies above every view of the app, as it does on a phone.
@@ -101,11 +143,26 @@ void Moments::watchRectangle() {
 void Moments::watchSceneChanges() {
     const bool changing = game_.main().sceneController->isChanging();
     if (!std::exchange(changing_, changing) && changing && below(3) == 0)
-        dueIn(below(SECOND), below(2) == 0 ? Moment::suspend : Moment::tap);
+        dueIn(below(SECOND), below(3) == 0 ? Moment::tap : away(), "during a scene change");
 }
 
-void Moments::dueIn(int frames, Moment moment) {
-    if (!due_) due_ = Due{frames, moment};
+// Within a flat: a result, where a phone's player most often puts the phone away, and the fade between two
+// chapters.
+void Moments::watchPlay() {
+    const auto* play = game_.sceneAs<GameScene>();
+    const auto part = play ? std::optional(play->part()) : std::nullopt;
+    if (std::exchange(part_, part) == part || below(3) != 0) return;
+    if (part == GameScene::Part::PART_RESULT) {
+        constexpr Moment THEN[] = {Moment::kill, Moment::tap, Moment::suspend, Moment::killAway,
+                                   Moment::killAway};
+        dueIn(below(2 * SECOND), THEN[below(std::size(THEN))], "at a result");
+    } else if (part == GameScene::Part::PART_FADE_IN) {
+        dueIn(below(2 * SECOND), below(3) == 0 ? Moment::tap : away(), "during a fade");
+    }
+}
+
+void Moments::dueIn(int frames, Moment moment, const char* where) {
+    if (!due_) due_ = Due{frames, moment, where};
 }
 
 }  // namespace tovaris

@@ -13,10 +13,12 @@
 #include "pilot/ChapterPlayer.h"
 #include "pilot/Garbler.h"
 #include "pilot/Moments.h"
+#include "platform/display/TextField.h"
 #include "platform/native/NativeExtensions.h"
 #include "server/DevServer.h"
 #include "system/store/MySqlLite.h"
 #include "system/store/OneSQL.h"
+#include "system/store/StoreMessages.h"
 
 namespace tovaris {
 namespace {
@@ -60,8 +62,21 @@ struct Tally {
     std::int64_t frames = 0;
     int results = 0;
     int restarts = 0;
+    int restores = 0;          // of the backup, by the error panel's button
+    int refusals = 0;          // of a backup that could not be used
     std::uint64_t digest = 0;  // of the pictures seen
 };
+
+// Ends the life of a save at an error panel that offers nothing more; the next life starts from a new save.
+struct LifeOver {};
+
+RuntimeOptions heardBy(RuntimeOptions options, std::function<void(const std::string&)> listener) {
+    options.console = [listener = std::move(listener), also = options.console](const std::string& line) {
+        listener(line);
+        if (also) also(line);
+    };
+    return options;
+}
 
 // The life of one save. With a garbler, what the game reads from outside is damaged too.
 class Monkey {
@@ -70,11 +85,11 @@ public:
         : random(options.seed),
           server(devServer),
           tally(total),
-          game(options, GameDriver::Start::later),
-          moments(game, random, !garble) {
+          game(heardBy(options, [this](const std::string& line) { hear(line); }), GameDriver::Start::later),
+          moments(game, random) {
+        hearing = true;
         if (garble) {
             garbler.emplace(random());
-            replies = std::make_shared<Garbler>(random());
         }
         game.afterFrame = [this] {
             if (++tally.frames % FRAMES_BETWEEN_PICTURES == 0) {
@@ -87,6 +102,10 @@ public:
         launch();
         startFromSomeProgress();
         moments.relaunched(false, "");
+    }
+
+    void hear(const std::string& line) {
+        if (hearing) moments.heard(line);
     }
 
     void burst() {
@@ -133,9 +152,12 @@ private:
         server.start();
         if (mood == 2) server.setFault("/", server::Fault::slow(20ms));
         if (mood == 3) server.setFault("/", server::Fault::cut());
-        if (mood >= 6 && replies) {
-            server.setFault("/", server::Fault::garbled([garbler = replies](std::string body) {
-                                return garbler->garble(std::move(body));
+        // The server's threads answer concurrent requests in any order, so each answer is damaged by its own
+        // text and not by its turn: the same seed then damages the same way.
+        if (mood >= 6 && garbler) {
+            server.setFault("/", server::Fault::garbled([seed = random()](std::string body) {
+                                Garbler damage(seed ^ std::hash<std::string>{}(body));
+                                return damage.garble(std::move(body));
                             }));
         }
     }
@@ -155,9 +177,11 @@ private:
             action();
         } catch (const Seized& seized) {
             const Quiet quiet(moments);
-            if (seized.moment == Moment::kill) return kill("after a kill in the frame that earned it");
+            if (seized.moment == Moment::kill) return kill(fmt::format("after a kill {}", seized.where));
             if (seized.moment == Moment::tap) return hurry();
-            goAway(below(2) == 0 ? below(20) : below(300));  // now and then past a video's end
+            const bool killed = seized.moment == Moment::killAway;
+            goAway(awhile(), !killed);
+            if (killed) kill(fmt::format("after a kill in the background {}", seized.where));
         }
     }
 
@@ -241,12 +265,16 @@ private:
         return points;
     }
 
-    // The player leaves and comes back; nothing else is seized meanwhile.
-    void goAway(int frames) {
+    int awhile() { return below(2) == 0 ? below(20) : below(300); }  // now and then past a video's end
+
+    // The player leaves and comes back; nothing else is seized meanwhile. The system may kill the app
+    // instead, as a phone does with one in the background: the caller then kills it before the resume.
+    void goAway(int frames, bool comesBack = true) {
         const Quiet quiet(moments);
         game.suspend();
         game.frames(frames);
         if (below(4) == 0) game.tap(anywhere());
+        if (!comesBack) return;
         runtime().shiftCalendar(below(4) == 0 ? 20 * MINUTE : MINUTE);
         game.resume();
     }
@@ -254,21 +282,83 @@ private:
     void restart() {
         if (garbler || below(2) == 0) return kill("after a kill");
         ++tally.restarts;
+        moments.ending(false);
         game.quit();
         launch();
         moments.relaunched(false, "after a quit");
     }
 
-    // As a phone kills an app in the background: what was earned must already be on disk.
-    void kill(const char* how) {
+    // As a phone kills an app in the background: what was earned must already be on disk. A garbling
+    // monkey damages the save of some lives only, so that the others still prove that nothing is lost.
+    void kill(const std::string& how) {
         ++tally.restarts;
+        moments.ending(true);
         game.kill();
-        if (garbler) garbler->damageSave(runtime().options().dataDir);
+        const bool damaged = garbler && below(3) == 0;
+        if (damaged) garbler->damageSave(runtime().options().dataDir);
         launch();
-        moments.relaunched(true, how);
+        moments.relaunched(damaged, how);
+    }
+
+    // The store's error panel: the player presses its button. On a reported success the player restarts the
+    // game, which must then open what the backup held. Without a button left, the save's life is over.
+    bool attendToPanel() {
+        if (!game.storeHasFailed()) return false;
+        const std::optional<std::vector<std::string>> files =
+            game.canTouch("errorPanel/button") ? std::optional(saveFiles()) : std::nullopt;
+        game.tryTap("errorPanel/button");
+        const std::string message = panelMessage();
+        const std::string_view restored = storeMessages::RESTORED;
+        if (message.starts_with(restored.substr(0, restored.find("<br>")))) {
+            restartRestored();
+            return true;
+        }
+        if (game.find("errorPanel/button")) return false;  // covered, for now
+        // A backup that cannot be used must leave both files as the player had them.
+        if (files && message == storeMessages::NOT_RESTORED) {
+            ++tally.refusals;
+            if (saveFiles() != *files)
+                throw std::runtime_error("a restore that failed changed the save's files");
+        }
+        throw LifeOver{};
+    }
+
+    std::vector<std::string> saveFiles() {
+        const OneSQL& database = game.store()->database();
+        std::vector<std::string> bytes;
+        for (const auto& file : {database.userFile, database.backupFile})
+            bytes.push_back(files::read(file).value_or(""));
+        return bytes;
+    }
+
+    std::string panelMessage() {
+        const auto message = std::dynamic_pointer_cast<TextField>(game.find("errorPanel/message"));
+        return message ? message->text() : std::string();
+    }
+
+    // The panel's first words, which give its error code.
+    std::string panelHeading() {
+        std::string message = panelMessage();
+        const std::size_t start = message.find_first_not_of(" \n");
+        message.erase(0, std::min(start, message.size()));
+        message.resize(std::min(message.find('\n'), message.size()));
+        return message;
+    }
+
+    void restartRestored() {
+        ++tally.restarts;
+        ++tally.restores;
+        moments.restoring(game.store()->database().backupFile);
+        game.kill();
+        launch();
+        if (game.storeHasFailed())
+            throw std::runtime_error("the game restored from its backup shows the panel again: " +
+                                     panelHeading());
+        moments.relaunched(false, "after a restore from the backup");
     }
 
     void stepOn() {
+        if (garbler && attendToPanel()) return;
         if (game.attendToInterruption() || !game.sceneAs<DisplayObject>()) return game.frames(5);
         for (const auto path : WAYS_ON) {
             if (game.tryTap(path)) return game.frames(4);
@@ -303,7 +393,7 @@ private:
     void reachAResult() {
         bool reached = false;
         for (int step = 0; !reached; ++step) {
-            if (step == STEPS_TO_A_RESULT && garbler && storeHasFailed()) return;  // the panel, by design
+            if (step == STEPS_TO_A_RESULT && garbler && game.storeHasFailed()) throw LifeOver{};
             if (step == STEPS_TO_A_RESULT) {
                 game.saveScreenshot("monkey-stuck.png");
                 throw std::runtime_error("the player cannot go on; see monkey-stuck.png");
@@ -326,19 +416,14 @@ private:
         hurry();
     }
 
-    bool storeHasFailed() {
-        auto* store = dynamic_cast<MySqlLite*>(game.main().so.get());
-        return store && store->database().hasFailed();
-    }
-
     std::mt19937_64 random;
     server::DevServer& server;
     Tally& tally;
+    bool hearing = false;  // the console speaks before the monkey has its eyes
     GameDriver game;
     Moments moments;
 
     std::optional<Garbler> garbler;
-    std::shared_ptr<Garbler> replies;  // used by the server's threads, under its lock
     Connection opening;
     std::vector<ExtensionContext*> lines;  // valid until the next kill
     std::vector<Connection> listeners;
@@ -356,15 +441,20 @@ std::string monkey(const RuntimeOptions& options, std::int64_t frames, bool garb
     try {
         while (tally.frames < frames) {
             life.seed = seeds();
-            Monkey monkey(life, server, tally, garble);
-            for (int burst = 0; burst < BURSTS_PER_SAVE && tally.frames < frames; ++burst) monkey.burst();
+            try {
+                Monkey monkey(life, server, tally, garble);
+                for (int burst = 0; burst < BURSTS_PER_SAVE && tally.frames < frames; ++burst) monkey.burst();
+            } catch (const LifeOver&) {
+            }
         }
     } catch (const std::exception& error) {
         throw std::runtime_error(
             fmt::format("seed {}, frame {}: {}", options.seed, tally.frames, error.what()));
     }
-    return fmt::format("{} frames survived, {} results reached, {} restarts, digest {:016x}", tally.frames,
-                       tally.results, tally.restarts, tally.digest);
+    return fmt::format(
+        "{} frames survived, {} results reached, {} restarts, {} backups restored, {} refused, digest "
+        "{:016x}",
+        tally.frames, tally.results, tally.restarts, tally.restores, tally.refusals, tally.digest);
 }
 
 }  // namespace tovaris
