@@ -69,8 +69,8 @@ Main::Main() : InstanceHolder(this) {
     showTitle();
 }
 
-Main::SuspendedFlag::operator bool() const {
-    return app.mainShori && app.mainShori->isSuspended();
+bool Main::chudanFlg() const {
+    return mainShori && mainShori->isSuspended();
 }
 
 // The managers end in the reverse order of their declaration: the store last, and each while the instance is

@@ -52,21 +52,12 @@ public:
     const std::string push_app_id = scheme;
     const SceneClass titleSceneClass = SceneClass::of<TitleScene>();
 
-    /// Read as a flag by all that rests while the app is suspended; it asks the life cycle's state.
-    class SuspendedFlag {
-    public:
-        explicit SuspendedFlag(const Main& app) : app(app) {}
-        operator bool() const;
-
-    private:
-        const Main& app;
-    };
-
     // Kept by MainShori.
     int displayWidth = stageWidth;  ///< The visible area in stage units.
     int displayHeight = stageHeight;
-    int fps = 24;                          ///< Every frame count in the game is a multiple of this.
-    const SuspendedFlag chudanFlg{*this};  ///< The app is suspended.
+    int fps = 24;  ///< Every frame count in the game is a multiple of this.
+    /// The app is suspended. MainShori keeps the state of the suspension, so this asks it.
+    bool chudanFlg() const;
 
     std::shared_ptr<BaseSharedObject> so;
     std::unique_ptr<MainShori> mainShori;

@@ -89,7 +89,7 @@ void BaseInterAdMC::startHouchiCheck() {
 
 void BaseInterAdMC::countHouchiFrame() {
     const AdManager& ads = *main->adManager;
-    if (_isShown || main->chudanFlg || !ads.isReadyInterAdRectan() || ads._is_disp_jishaZengamen()) return;
+    if (_isShown || main->chudanFlg() || !ads.isReadyInterAdRectan() || ads._is_disp_jishaZengamen()) return;
     if (++houchiFrameCount < houchiFrameLimit) return;
     resetHouchiTime();
     show(InterAdType::HOUCHI);

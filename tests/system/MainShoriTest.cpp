@@ -79,14 +79,14 @@ TEST_F(LifeCycleTest, FifteenMinutesAwayLeadBackToTheTitle) {
 TEST_F(LifeCycleTest, OnlyTheProgramEndsItsOwnSuspensionAndThatNeverReboots) {
     life.deactivate();
     stayAway(3600);
-    EXPECT_TRUE(game.main().chudanFlg);
+    EXPECT_TRUE(game.main().chudanFlg());
 
     life.activate();
-    EXPECT_FALSE(game.main().chudanFlg);
+    EXPECT_FALSE(game.main().chudanFlg());
     EXPECT_FALSE(game.scenes().isChanging());
 
     stayAway(1);
-    EXPECT_FALSE(game.main().chudanFlg) << "the system may resume the app again";
+    EXPECT_FALSE(game.main().chudanFlg()) << "the system may resume the app again";
 }
 
 // Leaving while a video plays, or in the second after it closes, when the notice of its end is still on its

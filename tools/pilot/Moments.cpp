@@ -103,7 +103,7 @@ void Moments::watchProgress() {
 // The program suspends the app while a video or the share sheet shows; the system may do so too, meanwhile
 // or in the second after. Whatever the order, the app must stand still until the system brings it back.
 void Moments::watchSuspensions() {
-    const bool suspended = game_.main().chudanFlg;
+    const bool suspended = game_.main().chudanFlg();
     if (game_.isSuspended() && !suspended)
         throw std::runtime_error("the game runs on while the system has suspended it");
     const bool byProgram = suspended && !game_.isSuspended();

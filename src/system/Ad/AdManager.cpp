@@ -140,7 +140,7 @@ void AdManager::hideAllAds() {
 void AdManager::unHideAllAds() {
     // A banner or rectangle over our own full-screen ad or app wall, or over a suspended app, would take the
     // touches meant for what is open; the overlay un-hides them when it closes, the resume when it comes.
-    if (main->chudanFlg || _is_disp_jishaZengamen() || _is_disp_jishaWall()) return;
+    if (main->chudanFlg() || _is_disp_jishaZengamen() || _is_disp_jishaWall()) return;
     if (interAdSlot.wanted) return showMRecAt(interAdSlot);
     if (_isShownFooter) maxAd->showBanner();
     if (pageSlot.wanted) showMRecAt(pageSlot);
@@ -239,7 +239,7 @@ void AdManager::postVideoAdProcess() {
 void AdManager::whenRunning(std::function<void()> report) {
     // The app stays suspended when the player left before the video's end; a reward must not be shown
     // unseen. What it earned has been saved already, so a kill in the background takes nothing.
-    if (main->chudanFlg) {
+    if (main->chudanFlg()) {
         heldReport = std::move(report);
     } else {
         report();

@@ -62,8 +62,8 @@ void VideoAdLoader::scheduleRetry() {
 }
 
 bool VideoAdLoader::holdIfSuspended() {
-    if (main->chudanFlg) isSuspendedLoad = true;
-    return main->chudanFlg;
+    if (main->chudanFlg()) isSuspendedLoad = true;
+    return main->chudanFlg();
 }
 
 }  // namespace tovaris

@@ -75,7 +75,7 @@ SettleCheck::Goal SceneController::settleGoal() const {
 }
 
 void SceneController::fpsCheck() {
-    if (main.chudanFlg) return;
+    if (main.chudanFlg()) return;
     settle.countFrame();
     if (loading->isFadingOut()) return;
     // Not "on the closed frame": a suspension that begins within that very frame would skip the swap.

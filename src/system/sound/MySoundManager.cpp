@@ -43,7 +43,7 @@ MySoundManager::MySoundManager()
 }
 
 bool MySoundManager::suspended() const {
-    return main->chudanFlg;
+    return main->chudanFlg();
 }
 
 void MySoundManager::tick() {

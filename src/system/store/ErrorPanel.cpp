@@ -38,7 +38,7 @@ Ref<TextField> makeText(const std::string& name, const std::string& markup) {
 ErrorPanel::ErrorPanel() : panel(std::make_shared<Sprite>()) {
     panel->name = "errorPanel";
     keepOnTop = runtime().onTick([this] {
-        if (!Main::getInstance()->chudanFlg) raise();
+        if (!Main::getInstance()->chudanFlg()) raise();
     });
 }
 

@@ -198,7 +198,7 @@ TEST(AdManager, TheSceneChangeVideoWaitsForTheNoticeRoundedUpToWholeFrames) {
 
         changeSceneWithInterstitial(app);
         const std::int64_t begun = runtime().tickCount();
-        while (!app.game.main().chudanFlg && runtime().tickCount() - begun < 100) app.game.frames();
+        while (!app.game.main().chudanFlg() && runtime().tickCount() - begun < 100) app.game.frames();
         EXPECT_EQ(runtime().tickCount() - begun, videoTick);
     }
 }

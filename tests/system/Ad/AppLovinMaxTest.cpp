@@ -48,11 +48,11 @@ TEST(AppLovinMax, DecidesTheRewardAndReportsItOnceToARunningApp) {
         phone.ads().playRewardedAd(
             "Hint",
             [&](VideoAdResult result) {
-                EXPECT_FALSE(phone.game.main().chudanFlg);
+                EXPECT_FALSE(phone.game.main().chudanFlg());
                 results.push_back(result);
             },
             [&] { ++earned; });
-        EXPECT_TRUE(phone.game.main().chudanFlg);
+        EXPECT_TRUE(phone.game.main().chudanFlg());
         phone.game.wait(c.watchMillis);
         for (const char* button : c.taps) phone.game.tap(button);
         phone.game.wait(2000);
@@ -80,7 +80,7 @@ TEST(AppLovinMax, RetriesFailedLoadsWithADoublingDelayAndHoldsThemWhileSuspended
     std::optional<VideoAdResult> result;
     phone.ads().playRewardedAd("Hint", [&](VideoAdResult heard) { result = heard; });
     EXPECT_EQ(result, FAILED);
-    EXPECT_FALSE(phone.game.main().chudanFlg);
+    EXPECT_FALSE(phone.game.main().chudanFlg());
 
     phone.game.suspend();
     network().hasStock = true;

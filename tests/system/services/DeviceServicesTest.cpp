@@ -119,9 +119,9 @@ TEST(MyShare, HandsOverTextAndPictureAndRestsUntilTheSheetCloses) {
 
     game.suspend();
     game.resume();
-    EXPECT_TRUE(game.main().chudanFlg);
+    EXPECT_TRUE(game.main().chudanFlg());
     game.tap("shareClose");
-    EXPECT_FALSE(game.main().chudanFlg);
+    EXPECT_FALSE(game.main().chudanFlg());
 }
 
 TEST(MyShare, ARequestThatFailsResumesTheApp) {
@@ -129,7 +129,7 @@ TEST(MyShare, ARequestThatFailsResumesTheApp) {
     files::write(runtime().options().dataDir / "share", "a file where the folder should be");
     SysUtil::openShare("家賃、とれました", std::make_shared<BitmapData>(8, 6));
     EXPECT_FALSE(game.find("shareClose"));
-    EXPECT_FALSE(game.main().chudanFlg);
+    EXPECT_FALSE(game.main().chudanFlg());
     EXPECT_FALSE(game.main().mainShori->chudanSystemFlg());
 }
 
