@@ -10,7 +10,6 @@
 #include "lib/ProRows.h"
 #include "platform/sql/Connection.h"
 #include "system/store/MySqlLite.h"
-#include "system/store/ValueCodec.h"
 
 namespace tovaris {
 namespace {
@@ -22,15 +21,9 @@ int earnedStep(int step) {
     return step >= Tables::STEP_KAIHO_TAIKI ? Tables::STEP_KAIHO_TAIKI : Tables::STEP_MIKAIHO;
 }
 
-// The rows of the store's table, as the store loads them; a row that cannot be decoded is left out.
-ValueMap readStore(const std::filesystem::path& file, const std::string& table) try {
-    sql::Connection save(file, sql::Mode::ReadOnly, files::Durability::Cached);
-    ValueMap data;
-    for (const sql::Row& row : save.execute("SELECT key, value, type FROM " + table)) {
-        const auto cell = [&](const char* name) { return row.contains(name) ? row.at(name) : std::string(); };
-        if (auto value = codec::decode(cell("type"), cell("value"))) data.set(cell("key"), std::move(*value));
-    }
-    return data;
+// The save read as the game reads it at its start, or a fault of the run when the file cannot be read.
+ValueMap readSave(const MySqlLite& store, const std::filesystem::path& file) try {
+    return store.readFile(file);
 } catch (const sql::Error& error) {
     throw std::runtime_error(
         fmt::format("the save {} cannot be read: {}", file.filename().string(), error.what()));
@@ -55,7 +48,7 @@ Progress Progress::of(Main& game) {
 Progress Progress::savedIn(Main& game, const std::filesystem::path& file) {
     const auto* store = dynamic_cast<const MySqlLite*>(game.so.get());
     if (!store) throw std::runtime_error("the game keeps no save on disk");
-    const ValueMap data = readStore(file, store->tableName());
+    const ValueMap data = readSave(*store, file);
     Progress progress;
     for (int stageNo = 1; stageNo <= game._tables->getStageNum(); ++stageNo) {
         const int slot = game._tables->getSaveKanriNo(stageNo);

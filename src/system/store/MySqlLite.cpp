@@ -69,10 +69,14 @@ bool isUsable(const ReadSave& save, const MySqlLite::ContentCheck& check) {
     return true;
 }
 
+ReadSave readSaveIn(const files::Path& file, const std::string& table) {
+    sql::Connection save(file, sql::Mode::ReadOnly, files::Durability::Cached);
+    return readSave(save.execute(selectionOf(table)));
+}
+
 bool holdsUsableSave(const files::Path& file, const std::string& table,
                      const MySqlLite::ContentCheck& check) try {
-    sql::Connection save(file, sql::Mode::ReadOnly, files::Durability::Cached);
-    return isUsable(readSave(save.execute(selectionOf(table))), check);
+    return isUsable(readSaveIn(file, table), check);
 } catch (const sql::Error&) {
     return false;
 }
@@ -120,6 +124,10 @@ MySqlLite::MySqlLite(const std::string& appPrefix, ContentCheck check)
 }
 
 MySqlLite::~MySqlLite() = default;
+
+ValueMap MySqlLite::readFile(const files::Path& file) const {
+    return readSaveIn(file, table).data;
+}
 
 void MySqlLite::load() {
     oneSQL->execute({"CREATE TABLE IF NOT EXISTS " + table +

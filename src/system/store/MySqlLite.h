@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Files.h"
 #include "system/store/BaseSharedObject.h"
 
 namespace tovaris {
@@ -37,6 +38,9 @@ public:
 
     OneSQL& database() { return *oneSQL; }
     const std::string& tableName() const { return table; }
+    // What a database file of this store holds, read as the start reads it: a row that cannot be decoded is
+    // left out. Throws sql::Error when the file cannot be read.
+    ValueMap readFile(const files::Path& file) const;
 
 private:
     MySqlLite(const std::string& appPrefix, ContentCheck check);
